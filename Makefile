@@ -1,0 +1,38 @@
+# The README's commands. Each one installs what is missing (Debian), configures, builds and runs.
+#   make demo   - the whole pipeline on the project's own example data
+#   make test   - every test, in the normal and in the sanitizer build
+#   make bench  - the benchmarks (figures in bench/README.md)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps build build-asan test test-normal test-asan demo bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+	cmake --build build -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+
+test-normal: build
+	ctest --test-dir build --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+test: test-normal test-asan
+
+demo: build
+	scripts/demo.sh build/bin
+
+bench: build
+	cmake --build build -j $(JOBS) --target benchmarks
+	scripts/run-benchmarks.sh build
+
+clean:
+	rm -rf build build-asan

@@ -1,0 +1,60 @@
+// The atom list file: one atom per line, "residue atom-name type" (ALA HA H), read by spintype
+// (-af) and shifttally (-i). Lines starting with "#" are comments; lines with fewer than three
+// blank-separated tokens are ignored; tokens after the third are ignored. The two programs read
+// the same format with different limits and key formats, captured here as AtomListRules.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct AtomListRules {
+  std::size_t line_buffer;        // characters per read, terminator included
+  std::size_t token_max;          // longest residue, atom or type token accepted
+  bool bare_line_break_skipped;   // a line holding only a line break counts as a comment
+};
+
+// spintype: 1024-character reads, tokens of up to 15 characters (keys of up to 47).
+inline constexpr AtomListRules spintype_atom_list_rules{1024, 15, true};
+// shifttally: 100000-character reads, tokens of up to 7 characters (descriptions of up to 15).
+inline constexpr AtomListRules shifttally_atom_list_rules{100000, 7, false};
+
+struct AtomListEntry {
+  std::string residue;  // three-letter code as written (not checked here)
+  std::string atom;     // atom name as used in BMRB entries (HA, CB, HB2)
+  std::string type;     // type token; its first letter is H, C or N
+  long line;            // line number in the file, from 1
+};
+
+struct AtomListRead {
+  std::vector<AtomListEntry> entries;  // in file order, duplicates included
+  std::string error;                   // complete "Error: ..." message, empty on success
+};
+
+// Messages shared by both programs, and each program's own wording where they differ.
+inline constexpr char msg_no_atom_types[] =
+    "Error: there is no atom types to analyse in file '%s'.\n";
+inline constexpr char msg_atom_token_too_long[] =
+    "Error: '%s' on line %ld of file '%s' is longer than %zu characters.\n";
+inline constexpr char msg_spintype_unknown_residue[] = "Error: unknown residue '%s' in file '%s'.\n";
+inline constexpr char msg_shifttally_unknown_residue[] = "Error: unknown amino acid '%s'.\n";
+inline constexpr char msg_shifttally_duplicate[] = "Warning: type '%s' is duplicated.\n";
+inline constexpr char msg_spintype_entry_count[] =
+    "Warning: the number of different entries (%d) is not the same as the number of input "
+    "types (%d) in file '%s'\n";
+
+// Reads every entry of the open atom list fp (named fname in messages) under rules. Fails
+// (error set, entries cleared) on a token longer than rules.token_max or when there is no entry.
+AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fname);
+
+// spintype's key: residue, atom name and the whole type token joined by blanks ("ALA HA H").
+std::string spintype_atom_key(const AtomListEntry& entry);
+
+// shifttally's description: residue, atom name and the type's first letter ("ALA HA H"); with
+// group_names (-gan) only the first two characters of the atom name ("ALA HB H" for HB2).
+std::string shifttally_atom_key(const std::string& residue, const std::string& atom,
+                                const std::string& type, bool group_names);
+
+// printf-style formatting into a std::string.
+std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
