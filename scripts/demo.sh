@@ -3,4 +3,4 @@
 set -euo pipefail
 bin=${1:-build/bin}
 echo "The pipeline demo arrives with the programs; built so far:"
-ls "$bin"
+ls "$bin" 2>/dev/null || echo "(nothing yet)"

@@ -15,8 +15,8 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "These packages are missing; install them with:" >&2
-  echo "  sudo apt-get install -y ${missing[*]}" >&2
+  echo "These packages are missing; install them as root with:" >&2
+  echo "apt-get install -y ${missing[*]}" >&2
   exit 1
 fi
 echo "Installing: ${missing[*]}"
