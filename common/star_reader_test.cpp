@@ -1,0 +1,140 @@
+#include "star_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// A compact dump of everything the reader gives, for whole-file comparisons.
+std::string dump(std::string_view text) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  StarItem item;
+  std::string out;
+  while (star_next_item(reader, item)) {
+    switch (item.kind) {
+      case StarItemKind::data_block: out += "data:" + std::string(item.name) + "\n"; break;
+      case StarItemKind::frame_begin: out += "save:" + std::string(item.name) + "\n"; break;
+      case StarItemKind::frame_end: out += "end-save\n"; break;
+      case StarItemKind::pair:
+        out.append(item.name).append("=[").append(item.value).append("]\n");
+        break;
+      case StarItemKind::loop:
+        out += "loop";
+        for (auto t : item.tags) out.append(" ").append(t);
+        out += ":";
+        for (auto v : item.values) out.append(" [").append(v).append("]");
+        out += "\n";
+        break;
+      case StarItemKind::end: break;
+    }
+  }
+  for (const StarProblem& p : reader.problems)
+    out += (p.fatal ? "FATAL " : "warning ") + std::to_string(p.line) + ": " + p.what + "\n";
+  return out;
+}
+
+TEST(StarReader, QuotingRulesAndComments) {
+  const char* text =
+      "data_15000\n"
+      "save_entry  # a comment\n"
+      "   _Entry.Title\n"
+      ";\n"
+      "Solution structure of a\n"
+      "  zinc finger\n"
+      ";\n"
+      "   _Entry.Name 'O'Brien's protein'\n"
+      "   _Entry.Other \"a 'quoted' word\"\n"
+      "   _Entry.Hash value#notacomment\n"
+      "save_\n";
+  EXPECT_EQ(dump(text),
+            "data:15000\n"
+            "save:entry\n"
+            "_Entry.Title=[Solution structure of a\n  zinc finger]\n"
+            "_Entry.Name=[O'Brien's protein]\n"
+            "_Entry.Other=[a 'quoted' word]\n"
+            "_Entry.Hash=[value#notacomment]\n"
+            "end-save\n");
+}
+
+TEST(StarReader, LoopsWithQuotedValuesAndMixedCaseKeywords) {
+  const char* text =
+      "LOOP_\n  _A.x\n  _A.y\n\n  1 'two words'\n  3 .\n  ;\n";
+  // A ";" that does not stand at the start of a line is an ordinary value.
+  EXPECT_EQ(dump(text),
+            "loop _A.x _A.y: [1] [two words] [3] [.]\n"
+            "warning 8: loop without stop_\n"
+            "warning 7: last row of a loop has fewer values than tags: row ignored\n");
+  EXPECT_EQ(dump("loop_ _A.x 1 2 sTop_ _B.y 5"), "loop _A.x: [1] [2]\n_B.y=[5]\n");
+}
+
+TEST(StarReader, ProblemsAreReportedWithTheirLine) {
+  EXPECT_EQ(dump("_A.x 'open\n_A.y 2\n"), "FATAL 1: unterminated quoted value\n");
+  EXPECT_EQ(dump("_A.x\n;\nnever closed\n"), "FATAL 2: unterminated text block\n");
+  EXPECT_EQ(dump("loop_\n_A.x\n1\n2\nsave_\n"),
+            "loop _A.x: [1] [2]\nend-save\nwarning 5: loop without stop_\n");
+  EXPECT_EQ(dump("loop_\n1 2\nstop_\n"), "loop:\nwarning 1: loop without tags: its values are ignored\n");
+  EXPECT_EQ(dump("1 2 3\n_A.x 4\n"), "_A.x=[4]\nwarning 1: value without a tag\n");
+}
+
+TEST(StarReader, LoopRowsKnowTheirLines) {
+  StarReader reader;
+  std::string text = "loop_\n_A.x\n_A.y\n1 2\n3\n4\nstop_\n";
+  star_reader_init(reader, text);
+  StarItem item;
+  ASSERT_TRUE(star_next_item(reader, item));
+  EXPECT_EQ(star_row_count(item), 2u);
+  EXPECT_EQ(item.row_lines, (std::vector<long>{4, 5}));
+  EXPECT_EQ(star_column(item, "_A.y"), 1);
+  EXPECT_EQ(star_column(item, "_A.z"), -1);
+}
+
+TEST(StarReader, EveryEdgeCaseFileIsReadWithoutCrashing) {
+  const std::filesystem::path dir = std::filesystem::path(SHARED_BMRB_DIR) / "edge";
+  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "shared BMRB entries absent: " << dir;
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    std::string text;
+    ASSERT_TRUE(read_whole_file(entry.path().c_str(), text)) << entry.path();
+    StarReader reader;
+    star_reader_init(reader, text);
+    StarItem item;
+    std::size_t items = 0;
+    while (star_next_item(reader, item)) ++items;
+    EXPECT_LE(reader.pos, text.size()) << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 28);
+}
+
+TEST(StarReader, EntryOnOneLineReadsLikeTheSameEntryWithLineBreaks) {
+  const std::filesystem::path edge = std::filesystem::path(SHARED_BMRB_DIR) / "edge";
+  if (!std::filesystem::exists(edge)) GTEST_SKIP() << "shared BMRB entries absent: " << edge;
+  // The single-line copy of 15000 cannot hold text blocks and has fewer columns, so compare
+  // residue, atom and value of every shift row.
+  auto shift_values = [](const std::filesystem::path& path) {
+    std::string text;
+    read_whole_file(path.c_str(), text);
+    StarReader reader;
+    star_reader_init(reader, text);
+    StarItem item;
+    std::vector<std::string> values;
+    while (star_next_item(reader, item))
+      if (item.kind == StarItemKind::loop && star_column(item, "_Atom_chem_shift.Val") >= 0) {
+        const int cols[] = {star_column(item, "_Atom_chem_shift.Comp_index_ID"),
+                            star_column(item, "_Atom_chem_shift.Atom_ID"),
+                            star_column(item, "_Atom_chem_shift.Val")};
+        for (std::size_t row = 0; row < star_row_count(item); ++row)
+          for (int c : cols) values.emplace_back(item.values[row * item.tags.size() + c]);
+      }
+    return values;
+  };
+  auto one_line = shift_values(edge / "pynmrstar_nonewlines_bmr15000.str");
+  auto normal = shift_values(std::filesystem::path(SHARED_BMRB_DIR) / "nmrstar3/bmr15000_3.str");
+  EXPECT_GT(normal.size(), 1000u);
+  EXPECT_EQ(one_line, normal);
+}
+
+}  // namespace
