@@ -1,0 +1,103 @@
+#include "nmrstar3_shifts.h"
+
+#include <cstring>
+
+namespace {
+
+// Methyl and NH3 groups: residue, the pseudo-atom name of NMR-STAR 2.1, and the names of the
+// group's protons in NMR-STAR 3 (the pseudo-atom name followed by one more digit 1 to 3).
+struct ProtonGroup {
+  const char* residue;
+  const char* pseudo_atom;
+};
+constexpr ProtonGroup proton_groups[] = {
+    {"ALA", "HB"},  {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
+    {"MET", "HE"},  {"THR", "HG2"}, {"VAL", "HG1"}, {"VAL", "HG2"}, {"LYS", "HZ"},
+};
+
+bool same_residue(const Star3ShiftRow& a, const Star3ShiftRow& b) {
+  return a.entity_assembly == b.entity_assembly && a.comp_index == b.comp_index &&
+         a.comp_id == b.comp_id;
+}
+
+void collapse_groups(std::vector<Star3ShiftRow>& rows) {
+  std::vector<Star3ShiftRow> kept;
+  kept.reserve(rows.size());
+  std::size_t residue_start = 0;
+  for (Star3ShiftRow row : rows) {
+    if (!kept.empty() && !same_residue(kept.back(), row)) residue_start = kept.size();
+    std::string_view name = nmrstar21_atom_name(row.comp_id, row.atom_id);
+    if (name != row.atom_id) {
+      bool seen = false;
+      for (std::size_t i = residue_start; i < kept.size(); ++i)
+        if (kept[i].atom_id == name) seen = true;
+      if (seen) continue;
+      row.atom_id = name;
+    }
+    kept.push_back(row);
+  }
+  rows.swap(kept);
+}
+
+std::string_view field(const StarItem& loop, std::size_t row, int column) {
+  if (column < 0) return ".";
+  return loop.values[row * loop.tags.size() + static_cast<std::size_t>(column)];
+}
+
+}  // namespace
+
+bool is_nmrstar3_text(std::string_view text) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  StarItem item;
+  while (star_next_item(reader, item)) {
+    if (item.kind == StarItemKind::pair) return is_nmrstar3_tag(item.name);
+    if (item.kind == StarItemKind::loop && !item.tags.empty()) return is_nmrstar3_tag(item.tags[0]);
+  }
+  return false;
+}
+
+std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom) {
+  for (const ProtonGroup& g : proton_groups) {
+    std::size_t n = std::strlen(g.pseudo_atom);
+    if (residue == g.residue && atom.size() == n + 1 && atom.substr(0, n) == g.pseudo_atom &&
+        atom[n] >= '1' && atom[n] <= '3')
+      return atom.substr(0, n);
+  }
+  return atom;
+}
+
+std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader) {
+  std::vector<Star3ShiftList> lists;
+  StarItem item;
+  std::string_view frame;
+  while (star_next_item(reader, item)) {
+    if (item.kind == StarItemKind::frame_begin) frame = item.name;
+    if (item.kind != StarItemKind::loop) continue;
+    const int val = star_column(item, "_Atom_chem_shift.Val");
+    if (val < 0) continue;
+    const int id = star_column(item, "_Atom_chem_shift.ID");
+    const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
+    int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
+    if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
+    const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
+    const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
+    const int type = star_column(item, "_Atom_chem_shift.Atom_type");
+    const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
+    const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
+    Star3ShiftList shifts;
+    shifts.line = item.line;
+    shifts.list_id = frame;
+    const std::size_t rows = star_row_count(item);
+    shifts.rows.reserve(rows);
+    for (std::size_t r = 0; r < rows; ++r) {
+      shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
+                             field(item, r, comp), field(item, r, atom), field(item, r, type),
+                             field(item, r, val), field(item, r, amb), item.row_lines[r]});
+    }
+    if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
+    collapse_groups(shifts.rows);
+    lists.push_back(std::move(shifts));
+  }
+  return lists;
+}

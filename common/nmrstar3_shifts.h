@@ -1,0 +1,52 @@
+// Assigned chemical shifts of an NMR-STAR 3 entry, in the terms of NMR-STAR 2.1's shift rows,
+// so that one harvesting or conversion serves both formats. NMR-STAR 3 names its columns
+// (_Atom_chem_shift.Val, ...), in any order and number; an entry may hold several shift lists
+// and several entities, and it lists each proton of a methyl group (and of lysine's NH3 group)
+// on its own row, where NMR-STAR 2.1 names the group once by its pseudo-atom (ALA HB).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "star_reader.h"
+
+// One assigned shift, its fields as written in the entry ("." or "?" where missing).
+struct Star3ShiftRow {
+  std::string_view id;               // _Atom_chem_shift.ID: the assignment number
+  std::string_view entity_assembly;  // Entity_assembly_ID: which molecule of the assembly
+  std::string_view comp_index;       // Comp_index_ID (Seq_ID when absent): residue number
+  std::string_view comp_id;          // Comp_ID: residue label (ALA)
+  std::string_view atom_id;          // Atom_ID: atom name, NMR-STAR 2.1's pseudo-atom name
+                                     // for a collapsed methyl group
+  std::string_view atom_type;        // Atom_type: H, C, N ...
+  std::string_view value;            // Val: the shift, ppm
+  std::string_view ambiguity;        // Ambiguity_code
+  long line;                         // line of the row in the file
+};
+
+// One assigned shift loop (one shift list).
+struct Star3ShiftList {
+  std::string_view list_id;          // Assigned_chem_shift_list_ID of its rows, or the frame name
+  std::vector<Star3ShiftRow> rows;   // in file order, methyl groups collapsed
+  long line;                         // line of the loop
+};
+
+// True for a tag of NMR-STAR 3 (category.item, "_Atom_chem_shift.Val"); NMR-STAR 2.1's tags
+// have no dot ("_Chem_shift_value").
+inline bool is_nmrstar3_tag(std::string_view tag) {
+  return tag.size() > 1 && tag[0] == '_' && tag.find('.') != std::string_view::npos;
+}
+
+// True when the text is an NMR-STAR 3 file: its first tag is a 3.x tag.
+bool is_nmrstar3_text(std::string_view text);
+
+// The NMR-STAR 2.1 pseudo-atom name of a methyl (or NH3) proton of residue, or atom itself:
+// ALA HB1 -> HB, LEU HD21 -> HD2, LYS HZ3 -> HZ, ALA HA -> HA.
+std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom);
+
+// Every assigned shift list of the entry, in file order. Problems of the file (see
+// StarProblem) are left in reader.problems; after a fatal one the lists read so far are
+// returned. Within one residue (same entity assembly and residue number, consecutive rows) the
+// protons of a methyl group become one row under the pseudo-atom name: the first of them.
+std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader);
