@@ -1,0 +1,151 @@
+#include "entry_residues.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "atom_list.h"
+#include "messages.h"
+#include "nmrstar21_shifts.h"
+#include "nmrstar3_shifts.h"
+#include "residue_codes.h"
+#include "star_reader.h"
+
+namespace {
+
+// The harvest's plausibility window, ppm (NaN fails it).
+bool plausible_shift(float shift) { return shift >= -10.0f && shift <= 250.0f; }
+
+// The shift written as it reads back: the two formats write the same value differently.
+std::string canonical_value(const std::string& written) {
+  double value = std::strtod(written.c_str(), nullptr);
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// Adds one accepted row to the residue list, starting a new residue when starts_residue.
+void add_shift(EntryResidues& entry, const std::string& path, bool starts_residue,
+               const std::string& number, const std::string& label, const std::string& atom,
+               const std::string& type, const std::string& value) {
+  if (starts_residue) {
+    if (aa3_index(label.c_str()) < 0)
+      entry.messages.push_back(
+          format_text(msg_nonstandard, label.c_str(), number.c_str(), path.c_str()));
+    entry.residues.push_back({number, label, {}});
+  }
+  if (aa3_index(label.c_str()) < 0) return;
+  char letter = type.empty() ? ' ' : type[0];
+  if (letter != 'H' && letter != 'C' && letter != 'N') return;
+  std::vector<ListedShift>& shifts = entry.residues.back().shifts;
+  for (ListedShift& s : shifts)
+    if (s.atom == atom) {
+      s.value = canonical_value(value);
+      return;
+    }
+  shifts.push_back({atom, letter, canonical_value(value)});
+}
+
+void read_nmrstar21(const std::string& path, const std::string& text, EntryResidues& entry) {
+  FILE* fp = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+  Star21Reader reader;
+  star21_reader_init(reader, fp);
+  Star21ShiftRow row;
+  int loops = 0;
+  bool have_residue = false;
+  int current = 0;
+  for (Star21Event e = star21_next(reader, row); e != Star21Event::end && loops <= 1;
+       e = star21_next(reader, row)) {
+    if (e == Star21Event::loop_start) {
+      ++loops;
+      have_residue = false;
+    } else if (e == Star21Event::unexpected_end) {
+      entry.messages.push_back(format_text(msg_unexpected_end, path.c_str()));
+      entry.failed = true;
+      break;
+    } else if (e == Star21Event::row && loops == 1) {
+      if (!plausible_shift(row.shift)) {
+        entry.messages.push_back(format_text(
+            msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
+            std::to_string(row.seq_code).c_str(), row.label.c_str(), row.atom.c_str(),
+            row.type.c_str(), row.value.c_str()));
+        continue;
+      }
+      bool starts = !have_residue || row.seq_code != current;
+      have_residue = true;
+      current = row.seq_code;
+      add_shift(entry, path, starts, std::to_string(row.seq_code), row.label, row.atom, row.type,
+                row.value);
+    }
+  }
+  std::fclose(fp);
+}
+
+void read_nmrstar3(const std::string& path, const std::string& text, EntryResidues& entry) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(reader);
+  for (const StarProblem& p : reader.problems)
+    entry.messages.push_back(format_text(msg_star_problem, p.fatal ? "Error" : "Warning",
+                                         p.what.c_str(), path.c_str(), p.line));
+  if (reader.failed) {
+    entry.failed = true;
+    return;
+  }
+  if (lists.empty()) return;
+  const Star3ShiftRow* previous = nullptr;
+  for (const Star3ShiftRow& row : lists[0].rows) {
+    std::string value(row.value);
+    char* end = nullptr;
+    float shift = std::strtof(value.c_str(), &end);
+    if (end == value.c_str() || star_is_null(row.value)) continue;
+    if (!plausible_shift(shift)) {
+      entry.messages.push_back(format_text(
+          msg_strange_shift, path.c_str(), std::string(row.id).c_str(),
+          std::string(row.comp_index).c_str(), std::string(row.comp_id).c_str(),
+          std::string(row.atom_id).c_str(), std::string(row.atom_type).c_str(), value.c_str()));
+      continue;
+    }
+    bool starts = previous == nullptr || previous->entity_assembly != row.entity_assembly ||
+                  previous->comp_index != row.comp_index;
+    previous = &row;
+    add_shift(entry, path, starts, std::string(row.comp_index), std::string(row.comp_id),
+              std::string(row.atom_id), std::string(row.atom_type), value);
+  }
+}
+
+// The name of the entry's data block (data_4974 gives 4974), or the file's name without it.
+std::string data_block_name(const std::string& text, const std::string& path) {
+  for (std::size_t at = 0; at < text.size();) {
+    if (text.compare(at, 5, "data_") == 0) {
+      std::size_t end = text.find_first_of(" \t\r\n", at);
+      return text.substr(at + 5, end == std::string::npos ? std::string::npos : end - at - 5);
+    }
+    at = text.find('\n', at);
+    if (at == std::string::npos) break;
+    ++at;
+  }
+  std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+EntryResidues read_entry_residues(const std::string& path) {
+  EntryResidues entry;
+  std::string text;
+  if (!read_whole_file(path.c_str(), text)) {
+    entry.messages.push_back(format_text(msg_cannot_read, path.c_str()));
+    entry.failed = true;
+    return entry;
+  }
+  entry.entry_id = data_block_name(text, path);
+  if (is_nmrstar3_text(text))
+    read_nmrstar3(path, text, entry);
+  else
+    read_nmrstar21(path, text, entry);
+  // Residues left without a listed shift (non-standard ones, or O and S atoms only) go.
+  std::erase_if(entry.residues, [](const ListedResidue& r) { return r.shifts.empty(); });
+  return entry;
+}
