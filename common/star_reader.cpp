@@ -178,7 +178,9 @@ bool star_next_item(StarReader& r, StarItem& item) {
       case tok_tag: {
         Token value = next_token(r);
         if (value.kind != tok_value) {
+          // Tags without values (a loop that lost its loop_): one report for the run of them.
           if (!r.failed) r.problems.push_back({false, tok.line, "tag without a value"});
+          while (value.kind == tok_tag) value = next_token(r);
           push_back(r, value);
           continue;
         }

@@ -77,6 +77,8 @@ TEST(StarReader, ProblemsAreReportedWithTheirLine) {
             "loop _A.x: [1] [2]\nend-save\nwarning 5: loop without stop_\n");
   EXPECT_EQ(dump("loop_\n1 2\nstop_\n"), "loop:\nwarning 1: loop without tags: its values are ignored\n");
   EXPECT_EQ(dump("1 2 3\n_A.x 4\n"), "_A.x=[4]\nwarning 1: value without a tag\n");
+  EXPECT_EQ(dump("_A.x\n_A.y\n_A.z\n1 2 3\n"),
+            "warning 1: tag without a value\nwarning 4: value without a tag\n");
 }
 
 TEST(StarReader, LoopRowsKnowTheirLines) {
