@@ -1,6 +1,54 @@
 #!/usr/bin/env bash
-# Runs the suite's pipeline on the example data in examples/.
+# The whole pipeline on the example data (examples/, see its README):
+#   1. shifttally builds statistics from 11 of the 12 example entries (with correlation blocks
+#      and the LaTeX chart), once for all atoms and once for the backbone atoms;
+#   2. spinlister lists the spin systems of the held-out entry, blind (-unknown), with the
+#      truth on the side;
+#   3. spintype classifies them with each method (the full-permutation methods on the backbone
+#      atoms, where they finish in seconds);
+#   4. starsheet turns the held-out entry into a table;
+#   5. the summary scores each method against the truth.
+# Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
 set -euo pipefail
-bin=${1:-build/bin}
-echo "The pipeline demo arrives with the programs; built so far:"
-ls "$bin" 2>/dev/null || echo "(nothing yet)"
+root=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:-$root/build/bin}" && pwd)
+out=$root/build/demo
+rm -rf "$out" && mkdir -p "$out"
+cd "$out"
+entries=$root/examples/entries
+held_out=syn12.str
+grep -v "^$held_out\$" "$entries/list.txt" >training.txt
+
+for atoms in all backbone; do
+  "$bin/shifttally" -i "$root/examples/atoms_$atoms.in" -o "stats_$atoms.txt" -bd "$entries" \
+    -pcc -plcc <training.txt >"shifttally_$atoms.log"
+  mv shifttally.tex "correlations_$atoms.tex"
+  "$bin/spinlister" -af "$root/examples/atoms_$atoms.in" -unknown -truth "truth_$atoms.tsv" \
+    "$entries/$held_out" >"spin_systems_$atoms.xml"
+done
+"$bin/starsheet" "$entries/$held_out" >table_syn12.tsv || true
+
+classify() {  # classify ATOMS MODE
+  local start end
+  start=$(date +%s.%N)
+  "$bin/spintype" -sf "stats_$1.txt" -af "$root/examples/atoms_$1.in" "-$2" \
+    <"spin_systems_$1.xml" >"report_$1_$2.txt"
+  end=$(date +%s.%N)
+  read -r n top1 top3 < <(awk -f "$root/scripts/score-report.awk" "truth_$1.tsv" "report_$1_$2.txt")
+  printf "  %-9s %-6s %4d spin systems   top-1 %5.1f%%   top-3 %5.1f%%   %6.2f s\n" "$1" "-$2" \
+    "$n" "$(awk "BEGIN{print 100*$top1/($n?$n:1)}")" "$(awk "BEGIN{print 100*$top3/($n?$n:1)}")" \
+    "$(awk "BEGIN{print $end-$start}")"
+}
+
+echo "Pipeline demo on the example data (held-out entry: $held_out)"
+echo
+echo "Classification of the held-out entry's spin systems (blind):"
+for mode in cfpi cfpd cspi cspd; do classify backbone "$mode"; done
+for mode in cspi cspd; do classify all "$mode"; done
+echo
+echo "Outputs in $out:"
+echo "  stats_all.txt, stats_backbone.txt        statistics files (shifttally, with -pcc blocks)"
+echo "  correlations_*.tex                       correlation charts (shifttally -plcc)"
+echo "  spin_systems_*.xml, truth_*.tsv          blind spin systems and their truth (spinlister)"
+echo "  report_<atoms>_<mode>.txt                class reports (spintype)"
+echo "  table_syn12.tsv                          shift table of the held-out entry (starsheet)"
