@@ -13,6 +13,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
 out=$root/build/demo
+for program in shifttally spinlister spintype starsheet; do
+  if [ ! -x "$bin/$program" ]; then
+    echo "The demo needs all four programs; $program is not built yet."
+    exit 0
+  fi
+done
 rm -rf "$out" && mkdir -p "$out"
 cd "$out"
 entries=$root/examples/entries
