@@ -2,9 +2,10 @@
 #   make demo   - the whole pipeline on the project's own example data
 #   make test   - every test, in the normal and in the sanitizer build
 #   make bench  - the benchmarks (figures in bench/README.md)
+#   make evaluate - classification accuracy on the real BMRB entries (docs/accuracy.md)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build build-asan test test-normal test-asan demo bench clean
+.PHONY: all deps build build-asan test test-normal test-asan demo bench evaluate clean
 
 all: build
 
@@ -33,6 +34,12 @@ demo: build
 bench: build
 	cmake --build build -j $(JOBS) --target benchmarks
 	scripts/run-benchmarks.sh build
+
+# Debian's matplotlib belongs to the system's Python, so the script runs with /usr/bin/python3.
+EVALUATE_ARGS ?=
+evaluate: build
+	@scripts/install-deps.sh python3 python3-matplotlib
+	/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS)
 
 clean:
 	rm -rf build build-asan

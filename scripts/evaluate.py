@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Classification accuracy of spintype on real BMRB entries, by k-fold cross-validation.
+
+For each fold, shifttally builds the statistics from the other folds' entries, spinlister lists
+the fold's entries' spin systems blind (-unknown, with the truth on the side) keeping the atoms
+of the atom set, and spintype classifies them with each method. A spin system is a top-k hit
+when its true residue type is among the first k classes of its report line (classes under a
+share of 0.01 are not printed and cannot be hits). Writes a Markdown table and one confusion
+matrix picture per atom set and method.
+
+Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR]
+                           [--modes cspi,cspd,...] [--full-modes-atoms backbone]
+"""
+import argparse
+import collections
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+AA3 = "ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL".split()
+AA1 = "ARDNCEQGHILKMFPSTWYV"
+LETTER = dict(zip(AA3, AA1))
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ATOM_SETS = {
+    "backbone": ("H, HA, C, CA, CB, N", os.path.join(ROOT, "examples", "atoms_backbone.in")),
+    "all": ("every H, C and N atom", os.path.join(ROOT, "examples", "atoms_bmrb_all.in")),
+}
+
+
+def run(cmd, stdin=None, stdout=None):
+    result = subprocess.run(cmd, stdin=stdin, stdout=stdout or subprocess.PIPE,
+                            stderr=subprocess.PIPE)
+    if result.returncode != 0:
+        sys.exit("failed: %s\n%s" % (" ".join(cmd), result.stderr.decode(errors="replace")))
+    return result
+
+
+def parse_report(path):
+    """Record number -> list of one-letter classes, best first."""
+    ranking = {}
+    with open(path) as f:
+        for line in f:
+            head, _, rest = line.partition(":")
+            if not head.strip().isdigit():
+                continue
+            words = rest.split()
+            ranking[int(head)] = [w for w in words[0::2]]
+    return ranking
+
+
+def evaluate(args):
+    entries = sorted(f for f in os.listdir(args.entries) if f.endswith(".str"))
+    folds = [entries[i::args.folds] for i in range(args.folds)]
+    # results[(atoms, mode)] = list of (true letter, ranking); seconds[(atoms, mode)]
+    results = collections.defaultdict(list)
+    seconds = collections.defaultdict(float)
+    work = tempfile.mkdtemp(prefix="evaluate-")
+    for atoms, (_, atom_file) in ATOM_SETS.items():
+        modes = args.modes if atoms in args.full_modes_atoms else \
+            [m for m in args.modes if m.startswith("csp")]
+        for k, test in enumerate(folds):
+            training = [e for e in entries if e not in test]
+            stats = os.path.join(work, "stats_%s_%d.txt" % (atoms, k))
+            listing = os.path.join(work, "training.txt")
+            with open(listing, "w") as f:
+                f.write("".join(e + "\n" for e in training))
+            with open(listing) as f:
+                run([os.path.join(args.bin, "shifttally"), "-verb", "0", "-i", atom_file,
+                     "-o", stats, "-bd", args.entries], stdin=f)
+            stream = os.path.join(work, "stream.xml")
+            truth = []
+            with open(stream, "w") as out:
+                for entry in test:
+                    truth_file = os.path.join(work, "truth.tsv")
+                    listed = run([os.path.join(args.bin, "spinlister"), "-af", atom_file,
+                                  "-unknown", "-truth", truth_file,
+                                  os.path.join(args.entries, entry)])
+                    out.write(listed.stdout.decode())
+                    with open(truth_file) as t:
+                        truth += [line.split("\t")[2].strip() for line in t
+                                  if not line.startswith("#")]
+            for mode in modes:
+                report = os.path.join(work, "report.txt")
+                start = time.time()
+                with open(stream) as f, open(report, "w") as r:
+                    run([os.path.join(args.bin, "spintype"), "-sf", stats, "-af", atom_file,
+                         "-" + mode], stdin=f, stdout=r)
+                seconds[(atoms, mode)] += time.time() - start
+                ranking = parse_report(report)
+                for record, label in enumerate(truth, start=1):
+                    results[(atoms, mode)].append((LETTER[label], ranking.get(record, [])))
+            print("fold %d/%d, %s atoms: %d spin systems" % (k + 1, args.folds, atoms, len(truth)),
+                  file=sys.stderr)
+    return entries, results, seconds
+
+
+def top(hits, k):
+    return sum(1 for true, ranking in hits if true in ranking[:k])
+
+
+def write_confusion(path, hits, title):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+    labels = list(AA1) + ["-"]
+    counts = [[0] * len(labels) for _ in AA1]
+    for true, ranking in hits:
+        predicted = ranking[0] if ranking else "-"
+        counts[AA1.index(true)][labels.index(predicted)] += 1
+    fractions = [[c / max(1, sum(row)) for c in row] for row in counts]
+    fig, ax = plt.subplots(figsize=(7.5, 6.5))
+    image = ax.imshow(fractions, cmap="Blues", vmin=0, vmax=1)
+    ax.set_xticks(range(len(labels)), labels)
+    ax.set_yticks(range(len(AA1)), list(AA1))
+    ax.set_xlabel("predicted (first class; - = no class above 0.01)")
+    ax.set_ylabel("true residue type")
+    ax.set_title(title)
+    fig.colorbar(image, ax=ax, label="fraction of the true type's spin systems")
+    fig.tight_layout()
+    fig.savefig(path, dpi=90)
+    plt.close(fig)
+
+
+def write_markdown(args, entries, results, seconds):
+    os.makedirs(args.out, exist_ok=True)
+    lines = ["# Classification accuracy on real BMRB entries", "",
+             "Made by `make evaluate` (`scripts/evaluate.py`): %d-fold cross-validation over the "
+             "%d NMR-STAR entries of `%s`. Statistics from the training folds (shifttally), "
+             "blind spin systems of the test fold (spinlister -unknown), one spintype run per "
+             "method. A top-k hit: the true residue type is among the first k classes of the "
+             "spin system's report line." % (args.folds, len(entries),
+                                              os.path.relpath(args.entries, ROOT)), "",
+             "| atoms | method | spin systems | top-1 | top-3 | seconds |",
+             "| --- | --- | ---: | ---: | ---: | ---: |"]
+    for (atoms, mode), hits in results.items():
+        n = len(hits)
+        lines.append("| %s | -%s | %d | %.3f | %.3f | %.1f |" % (
+            atoms, mode, n, top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1),
+            seconds[(atoms, mode)]))
+    lines += ["", "Atom sets: " + "; ".join("**%s**: %s" % (a, d) for a, (d, _) in
+                                            ATOM_SETS.items()) + ".", ""]
+    lines += ["## Per residue type (top-1 / top-3)", ""]
+    keys = list(results)
+    lines.append("| type | " + " | ".join("%s -%s" % k for k in keys) + " |")
+    lines.append("| --- |" + " ---: |" * len(keys))
+    for letter, code in zip(AA1, AA3):
+        cells = []
+        for key in keys:
+            hits = [h for h in results[key] if h[0] == letter]
+            n = len(hits)
+            cells.append("%.2f / %.2f (%d)" % (top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1), n))
+        lines.append("| %s | %s |" % (code, " | ".join(cells)))
+    lines += ["", "## Confusion matrices", ""]
+    for atoms, mode in keys:
+        name = "confusion_%s_%s.png" % (atoms, mode)
+        write_confusion(os.path.join(args.out, name), results[(atoms, mode)],
+                        "%s atoms, -%s" % (atoms, mode))
+        lines.append("![%s atoms, -%s](%s)" % (atoms, mode, name))
+    with open(os.path.join(args.out, "accuracy.md"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--entries", default=os.path.join(ROOT, "..", "shared", "bmrb", "nmrstar2"))
+    parser.add_argument("--folds", type=int, default=5)
+    parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"))
+    parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    parser.add_argument("--modes", default="cfpi,cfpd,cspi,cspd")
+    parser.add_argument("--full-modes-atoms", default="backbone",
+                        help="atom sets on which the full-permutation methods run")
+    args = parser.parse_args()
+    args.entries = os.path.abspath(args.entries)
+    args.modes = args.modes.split(",")
+    args.full_modes_atoms = args.full_modes_atoms.split(",")
+    entries, results, seconds = evaluate(args)
+    write_markdown(args, entries, results, seconds)
+
+
+if __name__ == "__main__":
+    main()
