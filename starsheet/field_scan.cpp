@@ -1,5 +1,6 @@
 #include "field_scan.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -30,13 +31,18 @@ bool scan_number(FieldScan& s, const char* format, T& value) {
   return accept(s, used, true);
 }
 
-// Length of the blank run and of the token after it; false when only blanks remain (the
-// C library's white-space rule decides what a blank is).
+// Offsets of the next token: [begin, end) after the blanks; false when only blanks remain.
+// Blanks are what the C library's %s skips: isspace in the "C" locale, which the program
+// never changes.
 bool next_token(const FieldScan& s, int& begin, int& end) {
-  begin = -1;
-  end = -1;
-  std::sscanf(s.pos, " %n%*s%n", &begin, &end);
-  return end >= 0;
+  const char* p = s.pos;
+  while (*p && std::isspace(static_cast<unsigned char>(*p))) ++p;
+  if (!*p) return false;
+  const char* q = p;
+  while (*q && !std::isspace(static_cast<unsigned char>(*q))) ++q;
+  begin = static_cast<int>(p - s.pos);
+  end = static_cast<int>(q - s.pos);
+  return true;
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// Field-by-field reading of a text line with the rules of the C library's formatted input:
-// fields are separated by white space, %d and %f read a number as far as it forms one, %s a
-// run of non-blank characters, and the scan stops at the first field that does not convert.
-// Counting is that of sscanf, so "how many items converted" decides exactly as it always has,
-// while text fields land in std::string and can be cut to their record size without overflow.
+// Field-by-field reading of a line with the rules and the counting of sscanf (%d, %f, %s,
+// %*s: white space separates, numbers read as far as they form one, the first field that does
+// not convert stops the scan), so "how many items converted" decides exactly as it always
+// has, while text fields land in std::string and are cut to their record size, never overflow.
 #pragma once
 
 #include <string>

@@ -1,8 +1,7 @@
-// One row of an NMR-STAR 2.1 assigned chemical-shift loop. The classic layout has eight
-// columns: assignment number, residue number, residue label, atom name, atom type, shift,
-// shift error, ambiguity code. Newer entries (and the data bank's own 2.1 renderings of them)
-// carry the author's residue number as an extra second column; those rows are read with that
-// column skipped, so that they are not lost.
+// One row of an NMR-STAR 2.1 assigned chemical-shift loop: assignment number, residue number,
+// residue label, atom name, atom type, shift, shift error, ambiguity code. Newer entries (and
+// the data bank's 2.1 renderings of them) carry the author's residue number as a second column;
+// those rows are read with that column skipped instead of being lost.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,5 @@
-// The usage text of starsheet, written when it is run without an entry file.
+// The usage text of starsheet, written to standard output when it is run without an entry
+// file; the texts themselves are in messages.h.
 #pragma once
 
 #include <cstdio>
