@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t case_buffer = 512;  // strlower, strupper: 511 characters
 constexpr std::size_t rname_buffer = 8;   // get_rname1i, get_rname3i: 7 characters
+constexpr std::size_t rname3_kept = 4;    // get_rname3i keeps 4 characters, compares 3
 constexpr std::size_t abbrev_buffer = 128;  // get_abbrev_aname: 127 letters
 constexpr std::size_t aname_buffer = 32;    // get_abbr_aname_i: 31 characters
 
@@ -83,7 +84,7 @@ int get_rname1i(const char* rname1) {
 
 int get_rname3i(const char* rname3) {
   static char rname[rname_buffer];
-  keep(rname, 5, strupper(rname3));  // the first 4 characters
+  keep(rname, rname3_kept + 1, strupper(rname3));
   for (const CodeIndex& c : residue_codes)
     if (std::strncmp(rname, c.code, 3) == 0) return c.index;
   errout_printf(msg::unknown_rname3, rname3);

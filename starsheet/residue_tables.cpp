@@ -18,12 +18,19 @@ namespace {
 constexpr int property_fields = 8;
 constexpr int property_fields_read = 11;
 
+// The first at_most blank-separated fields of text.
 std::vector<std::string> split_fields(const char* text, int at_most) {
   std::vector<std::string> fields;
   FieldScan s = field_scan(text);
   std::string token;
   while (static_cast<int>(fields.size()) < at_most && scan_token(s, token)) fields.push_back(token);
   return fields;
+}
+
+// The value of a token that begins with a digit, else 0 (the table's "*").
+float table_number(const std::string& token) {
+  if (!std::isdigit(static_cast<unsigned char>(token[0]))) return 0;
+  return static_cast<float>(std::atof(token.c_str()));
 }
 
 // The integer of a token that begins with a digit, else 0.
@@ -48,11 +55,6 @@ void fill_property_row(RESLIB_TAB& row, std::vector<std::string> f) {
 int slot_of(char code) { return code - 'A'; }
 
 }  // namespace
-
-float table_number(const std::string& token) {
-  if (!std::isdigit(static_cast<unsigned char>(token[0]))) return 0;
-  return static_cast<float>(std::atof(token.c_str()));
-}
 
 void build_property_table() {
   int r = 1;  // slot 0 stays empty

@@ -3,8 +3,6 @@
 // init_coilkit in this order, with the diagnostic stream open.
 #pragma once
 
-#include <string>
-
 // Parses the property lines into rtab slots 1..26 (slot 0 stays empty) and sets nrtab to 27.
 // A row with other than 8 fields is still stored, after a MISMATCH line on errout.
 void build_property_table();
@@ -12,6 +10,3 @@ void build_property_table();
 // Stores the atom lists and the first shift set in rtab25 and the second set in rtab25n, and
 // lists the atom lists and the first set in lower case on errout, then "RESLIB_TAB25 : set".
 void build_random_coil_sets();
-
-// Reads a table number: the token's value when it begins with a digit, else 0 ("*", "-").
-float table_number(const std::string& token);
