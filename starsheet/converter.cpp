@@ -1,0 +1,61 @@
+#include "converter.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "coilkit.h"
+#include "entry_reader.h"
+#include "messages.h"
+#include "name_services.h"
+#include "name_tally.h"
+#include "shift_table.h"
+#include "usage.h"
+
+bool convert_entry(FILE* in, FILE* out) {
+  EntryReader reader;
+  if (!read_entry(reader, in, out)) return false;
+  std::vector<NAME_NUM_ITEM> tally = tally_names(reader.rows);
+  int nress = count_residues(reader.rows);
+  write_tally(tally);
+  write_table(out, reader.rows, choose_columns(tally, nress));
+  return true;
+}
+
+namespace {
+
+// Closes stdout; false (with a line on stderr) when the table did not reach it completely.
+bool close_output() {
+  bool failed = std::ferror(stdout) != 0;
+  errno = 0;
+  failed = std::fclose(stdout) != 0 || failed;
+  if (failed) std::fprintf(stderr, msg::cannot_write_table, errno ? std::strerror(errno) : "write error");
+  return !failed;
+}
+
+}  // namespace
+
+int run_starsheet(int argc, char** argv) {
+  if (argc < 2) {
+    write_usage(stdout, argc > 0 ? argv[0] : "starsheet");
+    return status_ok;
+  }
+  if (init_coilkit() != 0) return status_failure;
+  FILE* in = Fopen(argv[1], "r");
+  if (!in) {
+    close_coilkit();
+    return status_no_entry;
+  }
+  bool read_ok = convert_entry(in, stdout);
+  int read_errno = errno;
+  std::fclose(in);
+  if (!read_ok) {
+    std::fprintf(stderr, msg::cannot_read_entry, argv[1], std::strerror(read_errno));
+    close_coilkit();
+    return status_failure;
+  }
+  bool output_ok = close_output();
+  bool errout_ok = close_coilkit() == 0;
+  return output_ok && errout_ok ? status_ok : status_failure;
+}
