@@ -46,6 +46,10 @@ int init_enum_data(AssignmentEnum& enumd, const double* mean, const double* std_
     }
     if (enumd.max_val[i] == 0) return 1;
   }
+  return prune_candidates(enumd, n_obs);
+}
+
+int prune_candidates(AssignmentEnum& enumd, int n_obs) {
   // A shift with a single candidate claims it; claims can leave other shifts with a single
   // candidate, which claim theirs later in the same pass or in the next one.
   bool changed = true;

@@ -27,6 +27,11 @@ void alloc_enum_data(AssignmentEnum& enumd, int rows, int columns);
 int init_enum_data(AssignmentEnum& enumd, const double* mean, const double* std_dev, int n_atoms,
                    int offset, int n_obs, const double* x);
 
+// The pruning phase of init_enum_data on the candidate lists already in enumd: repeated
+// passes in which every single-candidate shift removes its atom from the other shifts' lists,
+// until a pass changes nothing. Returns 0, or 2 when two shifts are left with the same atom.
+int prune_candidates(AssignmentEnum& enumd, int n_obs);
+
 // Positions enumd on its first assignment (the empty one when n_obs is 0). Returns 0 when one
 // exists, 1 when none does.
 int select_enum_init_first(AssignmentEnum& enumd, int n_obs, int n_atoms);
