@@ -83,7 +83,9 @@ def read_stream(path, classes):
         line = lines[i]
         if line.startswith("<res "):
             name = line[line.index("type") + 6:][:3]
-            spin = {"cls": index.get(name, -1), "H": [], "C": [], "N": []}
+            # a residue code without class: the record is left out
+            spin = None if name in AA3 and name not in index else {
+                "cls": index.get(name, -1), "H": [], "C": [], "N": []}
         elif spin is not None and line.startswith("  <cs "):
             letter = line[line.index("type") + 6]
             k = int(line[line.index("n=") + 3:].split('"')[0])
