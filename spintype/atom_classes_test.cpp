@@ -22,7 +22,7 @@ void load(Loaded& l, const std::string& name, const std::string& text) {
 }
 
 TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   testing::internal::CaptureStderr();
   load(l, "classes.in",
        "# Amino Atom Atom\nALA HA H\nALA CB C extra\n\nGLY HA2 H\nGLY HA2 H\nGLY N N\n");
@@ -47,14 +47,14 @@ TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
 }
 
 TEST(AtomClasses, TypeTokenStaysWholeInTheKey) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   load(l, "hx.in", "ALA HA Hx\n");
   EXPECT_STREQ(l.data.cs_keys[0], "ALA HA Hx");
   EXPECT_NE(registry_find(spintype_registry(), "ALA HA Hx"), nullptr);
 }
 
 TEST(AtomClasses, LongestTokensFitTheKeySlot) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   const std::string t15(15, 'X');
   load(l, "long.in", "ALA " + t15 + " " + t15 + "\n");
   EXPECT_EQ(std::string(l.data.cs_keys[0]), "ALA " + t15 + " " + t15);
@@ -74,7 +74,7 @@ TEST(AtomClassesDeathTest, RejectedAtomLists) {
        "Error: there is no atom types to analyse in file '.*empty.in'.\n$"},
   };
   for (const auto& c : cases) {
-    Loaded l;
+    Loaded& l = keep_alive(new Loaded);
     EXPECT_EXIT(load(l, c.name, c.text), testing::ExitedWithCode(1), "^" + c.message) << c.name;
   }
 }

@@ -8,8 +8,9 @@
 #include "stats_reader.h"
 
 int main(int argc, char** argv) {
-  ClassifierParams params;
-  ClassifierData data;
+  // The records and everything they point to live until the process ends.
+  static ClassifierParams params;
+  static ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
   read_cs_to_analyse(params, data);

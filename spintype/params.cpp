@@ -47,13 +47,17 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
     } else if (std::strcmp(arg, "-af") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-af");
       const char* value = argv[++i];
-      // A repeated -af replaces the earlier name; the earlier copy is simply kept.
+      // A repeated -af replaces the earlier name.
+      if (params.input_atoms_fname != nullptr)
+        GUARDED_RELEASE(params.input_atoms_fname, "params->input_atoms_fname");
       params.input_atoms_fname =
           GUARDED_ALLOC(char, std::strlen(value) + 1, "params->input_atoms_fname");
       std::strcpy(params.input_atoms_fname, value);
     } else if (std::strcmp(arg, "-sf") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-sf");
       const char* value = argv[++i];
+      if (params.shifttally_fname != nullptr)
+        GUARDED_RELEASE(params.shifttally_fname, "params->shifttally_fname");
       params.shifttally_fname =
           GUARDED_ALLOC(char, std::strlen(value) + 1, "params->shifttally_fname");
       std::strcpy(params.shifttally_fname, value);

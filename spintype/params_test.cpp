@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ struct Args {
 };
 
 TEST(Params, DefaultsAndOptions) {
-  ClassifierParams p;
+  ClassifierParams& p = keep_alive(new ClassifierParams);
   p.cfpi = 7;
   init_parameters(p);
   EXPECT_EQ(p.shifttally_fname, nullptr);

@@ -127,8 +127,10 @@ void read_input_values(ClassifierData& data, const std::string& text) {
     if (value == nullptr) {
       vdata->res_class = -1;
     } else if (*value < 0) {
-      // The rest of the record is passed over: none of its lines begins with "<res ".
+      // The rest of the record is passed over: none of its lines begins with "<res ". Its slot
+      // goes to the next record.
       warn(msg_no_statistics, residue.c_str(), s + 1);
+      GUARDED_RELEASE(vdata->proba, "vdata->proba");
       continue;
     } else {
       vdata->res_class = *value;
@@ -142,12 +144,15 @@ void read_input_values(ClassifierData& data, const std::string& text) {
         double* values = nullptr;
         // A second list of one type replaces the first.
         if (letter == 'H') {
+          if (vdata->H_val != nullptr) GUARDED_RELEASE(vdata->H_val, "vdata->H_val");
           vdata->H_num = count;
           values = vdata->H_val = GUARDED_ALLOC(double, count, "vdata->H_val");
         } else if (letter == 'C') {
+          if (vdata->C_val != nullptr) GUARDED_RELEASE(vdata->C_val, "vdata->C_val");
           vdata->C_num = count;
           values = vdata->C_val = GUARDED_ALLOC(double, count, "vdata->C_val");
         } else if (letter == 'N') {
+          if (vdata->N_val != nullptr) GUARDED_RELEASE(vdata->N_val, "vdata->N_val");
           vdata->N_num = count;
           values = vdata->N_val = GUARDED_ALLOC(double, count, "vdata->N_val");
         } else {

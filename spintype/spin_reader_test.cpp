@@ -25,7 +25,7 @@ struct Loaded {
 std::vector<double> values(const double* v, int n) { return std::vector<double>(v, v + n); }
 
 TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   read_input_values(l.data,
                     "<spin_systems>\n"
                     "<res num=\"1\" type=\"UNK\">\n"
@@ -58,7 +58,7 @@ TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
 }
 
 TEST(SpinReader, ResidueWithoutClassIsSkippedWithAWarning) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   testing::internal::CaptureStderr();
   read_input_values(l.data,
                     "<res type=\"ALA\">\n</res>\n"
@@ -73,15 +73,16 @@ TEST(SpinReader, ResidueWithoutClassIsSkippedWithAWarning) {
 }
 
 TEST(SpinReader, EmptyInputHasNoRecord) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   read_input_values(l.data, "");
   EXPECT_EQ(l.data.spin_count, 0);
-  read_input_values(l.data, "<spin_systems>\n</spin_systems>");
-  EXPECT_EQ(l.data.spin_count, 0);
+  Loaded& enclosing_only = keep_alive(new Loaded);
+  read_input_values(enclosing_only.data, "<spin_systems>\n</spin_systems>");
+  EXPECT_EQ(enclosing_only.data.spin_count, 0);
 }
 
 TEST(SpinReader, ShortTypeValueIsCutAtTheLineEnd) {
-  Loaded l;
+  Loaded& l = keep_alive(new Loaded);
   read_input_values(l.data, "<res type=\"AL\n</res>\n");
   ASSERT_EQ(l.data.spin_count, 1);
   EXPECT_EQ(l.data.vdata[0].res_class, -1);  // 'AL"' plus the line feed is no residue code
@@ -111,7 +112,7 @@ TEST(SpinReaderDeathTest, BrokenRecordsStopWithTheirRecordAndLine) {
        "Error: record 1 of stdin \\(line 3\\) is longer than 1023 characters.\n"},
   };
   for (const auto& c : cases) {
-    Loaded l;
+    Loaded& l = keep_alive(new Loaded);
     EXPECT_EXIT(read_input_values(l.data, c.text), testing::ExitedWithCode(1), "^" + c.message + "$")
         << c.name;
   }

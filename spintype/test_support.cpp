@@ -5,8 +5,11 @@
 #include <cmath>
 #include <fstream>
 
+#include <unistd.h>
+
 std::string write_temp_file(const std::string& name, const std::string& text) {
-  std::string path = testing::TempDir() + "spintype_" + name;
+  // CTest runs tests in parallel processes: the process id keeps their files apart.
+  std::string path = testing::TempDir() + "spintype_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }

@@ -7,7 +7,8 @@
 
 #include "records.h"
 
-// Writes text to a fresh file under the test temporary directory and returns its path.
+// Writes text to a file of this process under the test temporary directory and returns its
+// path, which ends with name.
 std::string write_temp_file(const std::string& name, const std::string& text);
 
 // A class whose arrays live in this fixture; stats points into the vectors.
@@ -38,3 +39,12 @@ void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c = {}
 
 // The normal density written out independently of the kernels, for expected values.
 double normal_density(double x, double mean, double sd);
+
+// Keeps a record the readers filled reachable until the process ends, as the program keeps its
+// records (the readers never release what they allocate), so leak checkers see it in use.
+template <class T>
+T& keep_alive(T* record) {
+  static auto* kept = new std::vector<void*>;
+  kept->push_back(record);
+  return *record;
+}

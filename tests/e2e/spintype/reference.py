@@ -7,6 +7,9 @@ the requested modes. Python floats are IEEE doubles and math.exp/log/sqrt come f
 library, so with the same formulas in the same order the report is the same byte for byte.
 
 Usage: reference.py ATOM_LIST STATS_FILE STREAM MODE...   (modes: cfpi cfpd cspi cspd)
+       reference.py --values ATOM_LIST STATS_FILE STREAM MODE...
+With --values it prints every likelihood (mode, record, class) as a C hexadecimal float instead
+of the report, for tests that compare the engines bit for bit.
 """
 import itertools
 import math
@@ -369,6 +372,9 @@ def report(spins, probas):
 
 
 def main():
+    values = sys.argv[1] == "--values"
+    if values:
+        del sys.argv[1]
     atoms, stats, stream = sys.argv[1:4]
     classes = read_classes(atoms)
     read_stats(stats, classes)
@@ -387,7 +393,11 @@ def main():
                 else:
                     row.append(engines[mode](s, c))
             probas.append(row)
-        sys.stdout.write(report(spins, probas))
+        if values:
+            for n, row in enumerate(probas):
+                print("%s %d %s" % (mode, n + 1, " ".join(v.hex() for v in row)))
+        else:
+            sys.stdout.write(report(spins, probas))
 
 
 if __name__ == "__main__":
