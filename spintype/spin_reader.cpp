@@ -32,6 +32,11 @@ bool next_line(StreamLines& lines, std::string& line) {
   return true;
 }
 
+// Length of a line without its line feed.
+std::size_t content_length(const std::string& line) {
+  return !line.empty() && line.back() == '\n' ? line.size() - 1 : line.size();
+}
+
 bool starts_with(const std::string& line, const char* prefix) {
   return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
@@ -45,7 +50,7 @@ struct RecordPlace {
 // The next line of a record; the end of the input or an overlong line ends the run.
 void record_line(RecordPlace& place, std::string& line) {
   if (!next_line(*place.lines, line)) fail("%s", msg_stdin_eof);
-  if (line.size() > static_cast<std::size_t>(stream_line_max))
+  if (content_length(line) > static_cast<std::size_t>(stream_line_max))
     fail(msg_record_long_line, place.record, place.lines->line_number, stream_line_max);
 }
 
@@ -119,7 +124,7 @@ void read_input_values(ClassifierData& data, const std::string& text) {
     if (!starts_with(line, "<res ")) continue;
     SpinSystem* vdata = &data.vdata[s];
     RecordPlace place{&lines, s + 1};
-    if (line.size() > static_cast<std::size_t>(stream_line_max))
+    if (content_length(line) > static_cast<std::size_t>(stream_line_max))
       fail(msg_record_long_line, place.record, lines.line_number, stream_line_max);
     vdata->proba = GUARDED_CALLOC(double, data.class_count, "vdata->proba");
     std::string residue = record_residue(place, line);

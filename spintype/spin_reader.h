@@ -9,8 +9,8 @@
 
 #include "records.h"
 
-// A line of the stream, its line feed included, holds at most this many characters: the
-// stream has always been read 1023 characters at a time.
+// A line of a record holds at most this many characters besides its line feed: the stream
+// has always been read 1023 characters at a time, and a longer line is refused rather than cut.
 inline constexpr int stream_line_max = 1023;
 // Shifts one list may announce: a line of 1023 characters holds at most 512 values.
 inline constexpr int stream_max_shifts = 512;
