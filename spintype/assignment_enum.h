@@ -1,8 +1,7 @@
-// Plausible assignments of one atom type's observed shifts to the class's atoms of that type,
-// for the selected-permutation engines: candidate selection (an atom is a candidate for a shift
-// when the shift's normal density under the atom's statistics exceeds 1e-6), pruning of atoms
-// claimed by single-candidate shifts, and an odometer that lists every one-to-one assignment in
-// increasing lexicographic order of candidate positions, one per call.
+// Plausible assignments of one type's observed shifts to the class's atoms of that type: an atom
+// is a candidate when the shift's normal density under it exceeds 1e-6, atoms claimed by
+// single-candidate shifts are pruned from the others, and an odometer lists every one-to-one
+// assignment in increasing lexicographic order of candidate positions, one per call.
 #pragma once
 
 // A candidate's density must exceed this (per ppm).

@@ -1,9 +1,7 @@
-// Full-permutation likelihoods: for one spin system and one class, the sum over every
-// one-to-one assignment of each type's observed shifts to the class's atoms of that type of
-// the occupancy weights times either the univariate normal densities (independent, -cfpi) or
-// the multivariate normal density of the whole shift vector (dependent, -cfpd). Assignments
-// are enumerated as GSL combinations (which atoms are observed) times GSL permutations (which
-// shift meets which atom), H outermost, N innermost; that order fixes the summation order.
+// Full-permutation likelihoods of one spin system under one class: the sum over every
+// assignment of each type's shifts to distinct atoms of that type of the occupancy weights times
+// the normal densities (-cfpi) or the multivariate normal density (-cfpd). GSL combinations times
+// GSL permutations, H outermost and N innermost, fix the order in which the terms are summed.
 #pragma once
 
 #include "records.h"

@@ -1,8 +1,7 @@
-// The pieces every likelihood engine multiplies together, for one atom type of one (spin
-// system, class) pair: the occupancy weight of the observed/missing atoms, the density
-// products of the independent engines, the covariance sub-matrix rows and the multivariate
-// normal term of the dependent engines. Each is a small function so that every engine forms
-// its products in the same order.
+// The factors every likelihood engine multiplies, for one atom type of one (spin system, class)
+// pair: occupancy weights, density products, covariance sub-matrix rows and the multivariate
+// normal term. Each is a small function, so that every engine (and any later way of summing
+// the same terms) forms its products in the same order.
 #pragma once
 
 #include "records.h"

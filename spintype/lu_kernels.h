@@ -1,8 +1,7 @@
-// Dense matrix kernels of the dependent (multivariate normal) engines: an LU decomposition
-// that permutes an index vector instead of rows, the determinant and a signed log-determinant,
-// the inverse by forward and back substitution, the Mahalanobis form through GSL BLAS, and the
-// univariate normal density of the independent engines. Matrices are row-pointer matrices
-// (row_matrix.h) of order n; no kernel changes its input or keeps state between calls.
+// Dense matrix kernels of the dependent engines (an LU decomposition that permutes an index
+// vector instead of rows, determinant, signed log-determinant, inverse, the Mahalanobis form
+// through GSL BLAS) and the normal density of the independent ones. Matrices are row-pointer
+// matrices (row_matrix.h); no kernel changes its input or keeps state between calls.
 #pragma once
 
 // sqrt(2 pi) is taken at run time from this value of 2 pi.

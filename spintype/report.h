@@ -1,8 +1,7 @@
-// The class report of one mode: one line per spin system, in stream order. A spin system of
-// unknown residue type gets its classes ranked with their shares of the class sum (one-letter
-// codes, shares of at least 0.01); a known one gets its own class number and the full
-// ranking. Ranks come from a particular quicksort whose order of equal values is part of the
-// report, so it is implemented here step by step rather than taken from a library.
+// The class report of one mode, one line per spin system: shares of the class sum for an unknown
+// residue type, the full class ranking for a known one. The ranking comes from a particular
+// quicksort whose order of equal values is part of the report, so it is written out here step
+// by step rather than taken from a library.
 #pragma once
 
 #include "records.h"

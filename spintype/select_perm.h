@@ -1,8 +1,6 @@
-// Selected-permutation likelihoods: the same two likelihoods as the full-permutation engines,
-// summed only over the plausible assignments listed by the enumerator of assignment_enum.h
-// (each shift on an atom under whose statistics its density exceeds 1e-6, after pruning).
-// The three types are enumerated H outermost, N innermost; every assignment has its own
-// covariance sub-matrix, with rows in stream order of the shifts.
+// Selected-permutation likelihoods: the two likelihoods of full_perm.h summed only over the
+// plausible assignments of assignment_enum.h, H outermost and N innermost. Every assignment has
+// its own covariance sub-matrix, with rows in stream order of the shifts.
 #pragma once
 
 #include "records.h"

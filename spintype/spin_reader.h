@@ -1,8 +1,7 @@
-// The spin-system side of spintype's input: the tag-structured stream on standard input, one
-// record per spin system ("<res ... type=\"ALA\">" to "</res>") with its H, C and N shift
-// lists ("  <cs type=\"H\" n=\"2\">" followed by a line of values). Standard input is read
-// once into memory and both passes (count, then read) run over that copy, so a pipe works as
-// well as a redirected file.
+// The spin systems on standard input: one record per spin system ("<res ... type=\"ALA\">" to
+// "</res>") with its shift lists ("  <cs type=\"H\" n=\"2\">" and a line of values). Standard
+// input is read once into memory and both passes (count, then read) run over that copy, so a
+// pipe works as well as a redirected file.
 #pragma once
 
 #include <string>
