@@ -1,0 +1,23 @@
+// The probability modes: for every spin system and every class, the likelihood of one engine,
+// with the skip rule (a class with fewer atoms of some type than the spin system has shifts of
+// that type gets 0 without an engine call), followed by that mode's report. Requested modes
+// always run in the order -cfpi, -cfpd, -cspi, -cspd.
+#pragma once
+
+#include "params.h"
+#include "records.h"
+
+enum class Mode { full_indep, full_dep, select_indep, select_dep };
+
+// Fills every spin system's proba with mode's likelihoods, applying the skip rule.
+void fill_probas(ClassifierData& data, Mode mode);
+
+// The four mode drivers, each fill_probas with its engine.
+void calculate_full_perm_indep_probas(ClassifierData& data);
+void calculate_full_perm_dep_probas(ClassifierData& data);
+void calculate_select_perm_indep_probas(ClassifierData& data);
+void calculate_select_perm_dep_probas(ClassifierData& data);
+
+// Runs every mode requested in params, in the fixed order, each followed by its report (and,
+// above verbosity 2, by its header line first).
+void run_requested_modes(const ClassifierParams& params, ClassifierData& data);

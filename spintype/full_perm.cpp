@@ -1,0 +1,182 @@
+#include "full_perm.h"
+
+#include <gsl/gsl_combination.h>
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_permutation.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "guarded.h"
+#include "likelihood_terms.h"
+#include "lu_kernels.h"
+#include "row_matrix.h"
+
+namespace {
+
+const char* const tag_names[type_count] = {"H_tag", "C_tag", "N_tag"};
+
+// The GSL objects of one type. GSL has no empty combination set or permutation, so a type
+// without atoms enumerates one combination of 0 out of 1, and a type without shifts one
+// permutation of size 1 whose element is never read.
+struct TypeEnumeration {
+  gsl_permutation* perm = nullptr;
+  gsl_combination* comb = nullptr;
+  std::vector<int> atoms;  // the chosen atoms (comb) as ints, increasing
+  std::vector<int> order;  // the permutation as ints
+};
+
+void alloc_type(TypeEnumeration& e, const TypeBlock& block) {
+  e.perm = gsl_permutation_alloc(static_cast<std::size_t>(std::max(block.n_obs, 1)));
+  e.comb = gsl_combination_alloc(static_cast<std::size_t>(std::max(block.n_atoms, 1)),
+                                 static_cast<std::size_t>(block.n_obs));
+  e.atoms.assign(static_cast<std::size_t>(block.n_obs), 0);
+  e.order.assign(static_cast<std::size_t>(std::max(block.n_obs, 1)), 0);
+}
+
+void free_type(TypeEnumeration& e) {
+  gsl_permutation_free(e.perm);
+  gsl_combination_free(e.comb);
+}
+
+// Marks the current combination's atoms as observed (1) and the rest as missing (0), keeps a
+// copy of the chosen atoms and returns the occupancy weight of the type.
+double take_combination(TypeEnumeration& e, const TypeBlock& block, const ResidueStats& r,
+                        int* tag) {
+  std::fill(tag, tag + block.n_atoms, 0);
+  const std::size_t* chosen = gsl_combination_data(e.comb);
+  for (int i = 0; i < block.n_obs; ++i) {
+    e.atoms[i] = static_cast<int>(chosen[i]);
+    tag[e.atoms[i]] = 1;
+  }
+  return occupancy_weight(r, block, tag, 0);
+}
+
+void take_permutation(TypeEnumeration& e) {
+  const std::size_t* order = gsl_permutation_data(e.perm);
+  for (std::size_t i = 0; i < e.order.size(); ++i) e.order[i] = static_cast<int>(order[i]);
+}
+
+}  // namespace
+
+double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r) {
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  TypeEnumeration e[type_count];
+  int* tag[type_count] = {nullptr, nullptr, nullptr};
+  int no_atom_tag = 0;  // stands in for the tags of a type without atoms (never read)
+  for (int t = 0; t < type_count; ++t) {
+    alloc_type(e[t], b[t]);
+    tag[t] = b[t].n_atoms >= 1 ? GUARDED_ALLOC(int, b[t].n_atoms, tag_names[t]) : &no_atom_tag;
+  }
+  double sum = 0.0;
+  gsl_combination_init_first(e[type_H].comb);
+  do {
+    const double w_h = take_combination(e[type_H], b[type_H], r, tag[type_H]);
+    gsl_combination_init_first(e[type_C].comb);
+    do {
+      const double w_c = take_combination(e[type_C], b[type_C], r, tag[type_C]);
+      gsl_combination_init_first(e[type_N].comb);
+      do {
+        const double w_n = take_combination(e[type_N], b[type_N], r, tag[type_N]);
+        gsl_permutation_init(e[type_H].perm);
+        do {
+          take_permutation(e[type_H]);
+          const double d_h = assignment_density(r, b[type_H], e[type_H].atoms.data(), e[type_H].order.data());
+          gsl_permutation_init(e[type_C].perm);
+          do {
+            take_permutation(e[type_C]);
+            const double d_c = assignment_density(r, b[type_C], e[type_C].atoms.data(), e[type_C].order.data());
+            gsl_permutation_init(e[type_N].perm);
+            do {
+              take_permutation(e[type_N]);
+              const double d_n = assignment_density(r, b[type_N], e[type_N].atoms.data(), e[type_N].order.data());
+              sum += w_h * w_c * w_n * (d_h * d_c * d_n);
+            } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
+          } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);
+        } while (gsl_permutation_next(e[type_H].perm) == GSL_SUCCESS);
+      } while (gsl_combination_next(e[type_N].comb) == GSL_SUCCESS);
+    } while (gsl_combination_next(e[type_C].comb) == GSL_SUCCESS);
+  } while (gsl_combination_next(e[type_H].comb) == GSL_SUCCESS);
+
+  for (int t = 0; t < type_count; ++t) {
+    free_type(e[t]);
+    if (b[t].n_atoms >= 1) guarded_release_ptr_at(DIAG_HERE, tag[t], tag_names[t]);
+  }
+  return sum;
+}
+
+double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
+  if (r.cov_missing) return 0.0;
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  const int d = s.tot_num;
+  double* values = GUARDED_ALLOC(double, d, "values");
+  double* means = GUARDED_ALLOC(double, d, "means");
+  double** cov = GUARDED_ROW_MATRIX(d, "(cov)", "(cov)[0]");
+  double** inv_cov = GUARDED_ROW_MATRIX(d, "(inv_cov)", "(inv_cov)[0]");
+  const double c = mvn_constant(d);
+  std::vector<int> row_atom(static_cast<std::size_t>(std::max(d, 1)));  // class atom of each row
+  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+
+  TypeEnumeration e[type_count];
+  int* tag[type_count] = {nullptr, nullptr, nullptr};
+  int no_atom_tag = 0;
+  for (int t = 0; t < type_count; ++t) {
+    alloc_type(e[t], b[t]);
+    tag[t] = b[t].n_atoms >= 1 ? GUARDED_ALLOC(int, b[t].n_atoms, tag_names[t]) : &no_atom_tag;
+  }
+  // Row r of type t stands for the r-th chosen atom of the type (increasing) and receives the
+  // shift the permutation sends there; covariance rows are filled in the loop of their type.
+  auto choose_rows = [&](int t) {
+    const double w = take_combination(e[t], b[t], r, tag[t]);
+    for (int i = 0; i < b[t].n_obs; ++i) row_atom[first_row[t] + i] = b[t].offset + e[t].atoms[i];
+    fill_covariance_rows(cov, means, r, row_atom.data(), first_row[t], first_row[t + 1]);
+    return w;
+  };
+  auto place_values = [&](int t) {
+    take_permutation(e[t]);
+    for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[e[t].order[i]];
+  };
+
+  double sum = 0.0;
+  gsl_combination_init_first(e[type_H].comb);
+  do {
+    const double w_h = choose_rows(type_H);
+    gsl_combination_init_first(e[type_C].comb);
+    do {
+      const double w_c = choose_rows(type_C);
+      gsl_combination_init_first(e[type_N].comb);
+      do {
+        const double w_n = choose_rows(type_N);
+        const double h = 0.5 * lu_matrix_log_determinant(cov, d);
+        lu_decomposition_mat_inv(cov, d, inv_cov);
+        gsl_permutation_init(e[type_H].perm);
+        do {
+          place_values(type_H);
+          gsl_permutation_init(e[type_C].perm);
+          do {
+            place_values(type_C);
+            gsl_permutation_init(e[type_N].perm);
+            do {
+              place_values(type_N);
+              const double q = mahalanobis(values, means, inv_cov, d);
+              sum += w_h * w_c * w_n * mvn_term(q, h, c);
+            } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
+          } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);
+        } while (gsl_permutation_next(e[type_H].perm) == GSL_SUCCESS);
+      } while (gsl_combination_next(e[type_N].comb) == GSL_SUCCESS);
+    } while (gsl_combination_next(e[type_C].comb) == GSL_SUCCESS);
+  } while (gsl_combination_next(e[type_H].comb) == GSL_SUCCESS);
+
+  for (int t = 0; t < type_count; ++t) {
+    free_type(e[t]);
+    if (b[t].n_atoms >= 1) guarded_release_ptr_at(DIAG_HERE, tag[t], tag_names[t]);
+  }
+  GUARDED_RELEASE(values, "values");
+  GUARDED_RELEASE(means, "means");
+  GUARDED_RELEASE_ROW_MATRIX(cov, "(cov)", "(cov)[0]");
+  GUARDED_RELEASE_ROW_MATRIX(inv_cov, "(inv_cov)", "(inv_cov)[0]");
+  return sum;
+}

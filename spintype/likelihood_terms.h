@@ -1,0 +1,47 @@
+// The factors every likelihood engine multiplies, for one atom type of one (spin system, class)
+// pair: occupancy weights, density products, covariance sub-matrix rows and the multivariate
+// normal term. Each is a small function, so that every engine (and any later way of summing
+// the same terms) forms its products in the same order.
+#pragma once
+
+#include "records.h"
+
+// Types in engine order; the class lists its H atoms first, then C, then N.
+enum AtomType { type_H = 0, type_C = 1, type_N = 2, type_count = 3 };
+
+// One type of one (spin system, class) pair.
+struct TypeBlock {
+  int offset = 0;            // class atom index of the type's first atom
+  int n_atoms = 0;           // class atoms of the type
+  int n_obs = 0;             // observed shifts of the type
+  const double* x = nullptr; // the observed shifts, ppm, stream order
+};
+
+// The three type blocks of spin system s against class r.
+void type_blocks(const SpinSystem& s, const ResidueStats& r, TypeBlock blocks[type_count]);
+
+// W: the product, in atom order, of (1 - miss) over the type's atoms that hold a shift and
+// miss over the free ones; atom j is free when tag[j] == free_mark. 1 when the type has no atom.
+double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag, int free_mark);
+
+// Product over the observed shifts i, in order, of the density of shift i at the atom
+// atoms[order[i]] of the type (a full-permutation assignment). 1 when no shift is observed.
+double assignment_density(const ResidueStats& r, const TypeBlock& block, const int* atoms,
+                          const int* order);
+
+// Product, in atom order, of (1 - miss) * density for atoms holding shift tag[j] and of miss
+// for free atoms (tag[j] == -1): one type's factor of a selected-permutation assignment.
+double held_atoms_factor(const ResidueStats& r, const TypeBlock& block, const int* tag);
+
+// Writes means[p] and the sub-matrix elements of rows first..end-1 with themselves and with
+// rows 0..first-1, where row p stands for class atom row_atom[p]. Each pair is read once from
+// the class row of the later row's atom and written to both (p, q) and (q, p).
+void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
+                          const int* row_atom, int first, int end);
+
+// exp(-0.5 |Q| - c - h), with -h in place of h when Q < 0 (a sub-matrix that is not positive
+// definite): the multivariate normal density for log-determinant 2h and c = 0.5 d ln(2 pi).
+double mvn_term(double q, double h, double c);
+
+// c = 0.5 d ln(2 pi) for a vector of d shifts.
+double mvn_constant(int d);

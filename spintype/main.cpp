@@ -1,0 +1,21 @@
+// spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
+// from the statistics file written by shifttally (-sf) and the atom list (-af).
+#include "atom_classes.h"
+#include "classify.h"
+#include "params.h"
+#include "records.h"
+#include "spin_reader.h"
+#include "stats_reader.h"
+
+int main(int argc, char** argv) {
+  // The records and everything they point to live until the process ends.
+  static ClassifierParams params;
+  static ClassifierData data;
+  init_parameters(params);
+  process_command_line(argc, argv, params);
+  read_cs_to_analyse(params, data);
+  read_stats(params, data);
+  read_input_values(data);
+  run_requested_modes(params, data);
+  return 0;
+}

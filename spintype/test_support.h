@@ -1,0 +1,50 @@
+// Fixtures for spintype's unit tests: temporary input files, and classes and spin systems
+// built from plain vectors (the records only point into them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "records.h"
+
+// Writes text to a file of this process under the test temporary directory and returns its
+// path, which ends with name.
+std::string write_temp_file(const std::string& name, const std::string& text);
+
+// A class whose arrays live in this fixture; stats points into the vectors.
+struct ClassFixture {
+  std::vector<double> mean, std_dev, miss;  // by atom index: H atoms, then C, then N
+  std::vector<double> cov_block;            // atom_num^2, row-major
+  std::vector<double*> cov_rows;
+  std::vector<char> atom_type;
+  ResidueStats stats;
+};
+
+// A class with h, c, n atoms of each type and the given per-atom statistics. An empty cov
+// gives the diagonal matrix of the squared deviations.
+void make_class(ClassFixture& f, int h, int c, int n, std::vector<double> mean,
+                std::vector<double> std_dev, std::vector<double> miss,
+                std::vector<std::vector<double>> cov = {});
+
+// A spin system whose shift arrays live in this fixture.
+struct SpinFixture {
+  std::vector<double> H, C, N;
+  std::vector<double> proba;
+  SpinSystem spin;
+};
+
+// A spin system of class res_class with the given shifts and room for classes results.
+void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c = {},
+               std::vector<double> n = {}, int res_class = -1, int classes = 1);
+
+// The normal density written out independently of the kernels, for expected values.
+double normal_density(double x, double mean, double sd);
+
+// Keeps a record the readers filled reachable until the process ends, as the program keeps its
+// records (the readers never release what they allocate), so leak checkers see it in use.
+template <class T>
+T& keep_alive(T* record) {
+  static auto* kept = new std::vector<void*>;
+  kept->push_back(record);
+  return *record;
+}
