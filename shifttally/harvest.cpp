@@ -1,0 +1,149 @@
+#include "harvest.h"
+
+#include <sys/stat.h>
+
+#include <cstring>
+#include <new>
+
+#include "guarded.h"
+#include "line_reader.h"
+#include "messages.h"
+#include "report.h"
+
+namespace {
+
+// The last tag of a 2.1 chemical-shift loop header; the rows follow it.
+constexpr std::string_view ambiguity_tag = "_Chem_shift_ambiguity_code";
+constexpr std::string_view author_tag = "_Residue_author_seq_code";
+// Characters per read of the entry list, terminator included.
+constexpr std::size_t list_line_buffer = 100000;
+
+// Reading a directory fails on every read although opening it succeeds; such a name is
+// reported like a file that cannot be opened.
+bool is_directory(FILE* fp) {
+  struct stat info;
+  return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Reads the rows of one chemical-shift loop, up to its "stop_" line.
+void harvest_loop(TallyData& data, const TallyParams& params, RowLayout layout,
+                  HarvestScratch& scratch) {
+  LoopState loop;
+  ShiftRow row{};
+  for (;;) {
+    const char* piece = entry_next_piece(scratch.reader);
+    if (piece == nullptr) tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
+    if (parse_shift_row(piece, layout, row))
+      take_shift_row(data, params, row, loop, scratch);
+    else if (first_token(piece) == "stop_")
+      return;
+  }
+}
+
+}  // namespace
+
+void note_header_token(LoopHeader& header, std::string_view token) {
+  if (token == "loop_") {
+    header = LoopHeader{true, 0, false};
+  } else if (token.empty() || token[0] == '#') {
+    // Blank and comment lines neither extend nor end a header.
+  } else if (token[0] == '_') {
+    if (header.open && ++header.tags == 2 && token == author_tag) header.author_second = true;
+  } else {
+    header = LoopHeader{};  // a value, "stop_", "save_": no header is being read
+  }
+}
+
+void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
+                    LoopState& loop, HarvestScratch& scratch) {
+  // Written as a negated range test so that NaN, which compares false, is refused too.
+  if (!(row.shift >= shift_min && row.shift <= shift_max)) {
+    const std::string label(row.label), atom(row.atom), type(row.type);
+    tally_say(params.verbosity, level_always, stderr, msg_strange_shift, scratch.path.c_str(),
+              row.assign_id, row.seq_code, label.c_str(), atom.c_str(), type.c_str(),
+              static_cast<double>(row.shift));
+    return;
+  }
+  std::string& key = scratch.key;
+  key.assign(row.label);
+  key += ' ';
+  key.append(params.gan ? row.atom.substr(0, 2) : row.atom);
+  key += ' ';
+  key += row.type[0];
+  const int* found = registry_find(data.registry, key);
+  if (found == nullptr) return;
+  const int d = *found;
+  data.cs_mean[d] += row.shift;  // single-precision running sum, each partial sum rounded
+  ++data.cs_count[d];
+  const int c = data.cs_res[d];
+  // A new residue instance starts with the first accepted row of a loop and whenever the
+  // residue changes; a change of amino acid under the same sequence code counts as a change
+  // too, so a shift is never filed under another residue's instance.
+  if (!loop.current || row.seq_code != loop.seq_code || c != loop.residue) {
+    ++data.res_count[c];
+    loop = LoopState{true, row.seq_code, c};
+  }
+  const int k = data.res_count[c] - 1;
+  std::vector<InstanceShift>& stored = data.cs_val[d];
+  // A second row for the same instance (HB2 and HB3 under -gan) replaces the stored value.
+  if (!stored.empty() && stored.back().instance == k) {
+    stored.back().value = row.shift;
+    return;
+  }
+  try {
+    stored.push_back(InstanceShift{k, row.shift});
+  } catch (const std::bad_alloc&) {
+    report_alloc_failure(DIAG_HERE, static_cast<long long>((stored.size() + 1) * sizeof(InstanceShift)),
+                         "(data->cs_val)[d]");
+  }
+}
+
+void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch) {
+  entry_reader_start(scratch.reader, fp);
+  LoopHeader header;
+  while (const char* piece = entry_next_piece(scratch.reader)) {
+    const std::string_view token = first_token(piece);
+    if (token.starts_with(ambiguity_tag)) {
+      const RowLayout layout =
+          header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
+      header = LoopHeader{};
+      harvest_loop(data, params, layout, scratch);
+    } else {
+      note_header_token(header, token);
+    }
+  }
+}
+
+void get_data(TallyData& data, const TallyParams& params, FILE* list) {
+  const std::size_t n = static_cast<std::size_t>(data.desc_count);
+  GUARDED_RESIZE(data.cs_val, n, "(data->cs_val)");
+  GUARDED_RESIZE(data.cs_count, n, "data->cs_count");
+  GUARDED_RESIZE(data.res_count, static_cast<std::size_t>(aa_count), "data->res_count");
+  GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
+
+  HarvestScratch scratch;
+  LineReader lines;
+  line_reader_init(lines, list, list_line_buffer);
+  while (const char* piece = read_piece(lines)) {
+    if (piece[0] == '#' || piece[0] == '\n') continue;
+    std::size_t len = std::strlen(piece);
+    if (len > 0 && piece[len - 1] == '\n') --len;
+    scratch.path.assign(params.BMRB_dir);
+    scratch.path += '/';
+    scratch.path.append(piece, len);
+    FILE* fp = std::fopen(scratch.path.c_str(), "r");
+    if (fp != nullptr && is_directory(fp)) {
+      GUARDED_CLOSE(fp, "fp");
+      fp = nullptr;
+    }
+    if (fp == nullptr) {
+      tally_say(params.verbosity, level_always, stderr, msg_unable_to_open_entry,
+                scratch.path.c_str());
+      continue;
+    }
+    // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
+    harvest_entry(data, params, fp, scratch);
+    GUARDED_CLOSE(fp, "fp");
+  }
+}

@@ -1,0 +1,114 @@
+#include "shift_row.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+const char* skip_space(const char* p) {
+  while (is_scan_space(*p)) ++p;
+  return p;
+}
+
+// "%d": an optional sign and decimal digits after white space. Out-of-range values saturate
+// at the long limits and are then narrowed to int, as the C library's conversion does.
+bool scan_int(const char*& p, int& value) {
+  const char* q = skip_space(p);
+  bool negative = false;
+  if (*q == '+' || *q == '-') negative = *q++ == '-';
+  if (*q < '0' || *q > '9') return false;
+  // Beyond 2^63 every value saturates; checking before each step keeps the product in range.
+  const unsigned long long limit = static_cast<unsigned long long>(LONG_MAX) + 1;
+  unsigned long long magnitude = 0;
+  bool saturated = false;
+  for (; *q >= '0' && *q <= '9'; ++q) {
+    if (saturated) continue;
+    if (magnitude > limit / 10) {
+      saturated = true;
+      continue;
+    }
+    magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
+    if (magnitude > limit) saturated = true;
+  }
+  long wide;
+  if (negative)
+    wide = saturated ? LONG_MIN
+               : static_cast<long>(0 - magnitude);
+  else
+    wide = saturated || magnitude > static_cast<unsigned long long>(LONG_MAX)
+               ? LONG_MAX
+               : static_cast<long>(magnitude);
+  value = static_cast<int>(wide);
+  p = q;
+  return true;
+}
+
+// "%s": the run of non-blank characters after white space.
+bool scan_word(const char*& p, std::string_view& word) {
+  const char* q = skip_space(p);
+  if (*q == '\0') return false;
+  const char* start = q;
+  while (*q != '\0' && !is_scan_space(*q)) ++q;
+  word = std::string_view(start, static_cast<std::size_t>(q - start));
+  p = q;
+  return true;
+}
+
+// "%f": the longest prefix that strtof accepts, after white space. Plain decimal numbers (the
+// shifts NMR-STAR writes) take the fast correctly rounded path, which gives strtof's value;
+// anything else (signs, exponents, hexadecimal, inf, nan, overflow) goes to strtof itself.
+bool scan_float(const char*& p, float& value) {
+  const char* q = skip_space(p);
+  const char* digits = *q == '-' ? q + 1 : q;
+  const char* end = digits;
+  while ((*end >= '0' && *end <= '9') || *end == '.') ++end;
+  const bool plain_decimal = end > digits && (*end == '\0' || is_scan_space(*end));
+  if (plain_decimal) {
+    auto [stop, ec] = std::from_chars(q, end, value);
+    if (ec == std::errc() && stop == end) {
+      p = end;
+      return true;
+    }
+  }
+  char* stop = nullptr;
+  const int saved_errno = errno;
+  value = std::strtof(q, &stop);
+  errno = saved_errno;
+  if (stop == q) return false;
+  p = stop;
+  return true;
+}
+
+}  // namespace
+
+bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
+  const char* p = text;
+  if (layout == RowLayout::author_second) {
+    std::string_view author;
+    return scan_int(p, row.assign_id) && scan_word(p, author) && scan_int(p, row.seq_code) &&
+           scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
+           scan_float(p, row.shift);
+  }
+  // "%d%d%s%s%s%f", counting the conversions.
+  int converted = 0;
+  if (scan_int(p, row.assign_id) && ++converted && scan_int(p, row.seq_code) && ++converted &&
+      scan_word(p, row.label) && ++converted && scan_word(p, row.atom) && ++converted &&
+      scan_word(p, row.type) && ++converted && scan_float(p, row.shift))
+    return true;
+  if (converted != 5) return false;
+  // Five conversions: a third integer stood where the label was expected, so the row carries
+  // the author's residue number as second column ("%d%d%d%s%s%s%f").
+  p = text;
+  int author = 0;
+  return scan_int(p, row.assign_id) && scan_int(p, author) && scan_int(p, row.seq_code) &&
+         scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
+         scan_float(p, row.shift);
+}
+
+std::string_view first_token(const char* text) {
+  const char* p = text;
+  std::string_view word;
+  return scan_word(p, word) ? word : std::string_view();
+}
