@@ -46,6 +46,13 @@ PairSpread pair_spread(const std::vector<ShiftPair>& common) {
   return s;
 }
 
+float pair_covariance(const std::vector<ShiftPair>& common, const PairSpread& s) {
+  float cell = 0.0f;
+  for (const ShiftPair& p : common) cell += (p.a - s.mean_a) * (p.b - s.mean_b);
+  cell /= static_cast<float>(s.m - 1);
+  return cell;
+}
+
 DescRange residue_descriptions(const TallyData& data, int c) {
   DescRange range{0, 0};
   bool found = false;
@@ -92,8 +99,7 @@ void compute_covariances(TallyData& data, const TallyParams& params) {
           // Each diagonal element keeps the largest of its atom's pair variances.
           if (s.var_a > cov[r][r]) cov[r][r] = static_cast<float>(s.var_a);
           if (s.var_b > cov[c][c]) cov[c][c] = static_cast<float>(s.var_b);
-          for (const ShiftPair& p : common) cov[r][c] += (p.a - s.mean_a) * (p.b - s.mean_b);
-          cov[r][c] /= static_cast<float>(s.m - 1);
+          cov[r][c] = pair_covariance(common, s);
         }
         cov[c][r] = cov[r][c];
       }

@@ -32,6 +32,11 @@ void common_shifts(const std::vector<InstanceShift>& a, const std::vector<Instan
 // Means and sample variances of the two columns of common.
 PairSpread pair_spread(const std::vector<ShiftPair>& common);
 
+// Sample covariance of the two columns of common: the products of the deviations from the pair
+// means are summed in a single-precision cell (each partial sum rounded), then divided by
+// m - 1 in single precision. REQUIRES: s = pair_spread(common), s.m >= 2.
+float pair_covariance(const std::vector<ShiftPair>& common, const PairSpread& s);
+
 // Index of the first and one past the last description of amino acid c, or {0, 0} when the list
 // has none. REQUIRES: the descriptions of c stand together.
 struct DescRange {
