@@ -2,14 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "atoms.h"
 #include "harvest.h"
 
+namespace {
+
+// One directory per test process (CTest runs the tests of this binary in parallel), removed
+// when the process that made it ends; the children of death tests leave it alone.
+struct ProcessTempDir {
+  pid_t owner = getpid();
+  std::string path = testing::TempDir() + "shifttally_" + std::to_string(owner);
+  ProcessTempDir() { std::filesystem::create_directories(path); }
+  ~ProcessTempDir() {
+    std::error_code ignored;
+    if (getpid() == owner) std::filesystem::remove_all(path, ignored);
+  }
+};
+
+}  // namespace
+
+std::string temp_dir() {
+  static const ProcessTempDir dir;
+  return dir.path;
+}
+
 std::string write_temp_file(const std::string& name, const std::string& text) {
-  const std::string path = testing::TempDir() + "shifttally_" + name;
+  const std::string path = temp_dir() + "/shifttally_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
@@ -35,12 +59,6 @@ TallyData data_for(const TallyParams& params) {
   init_htbl_AA3(data, params);
   init_htbl(data, params);
   return data;
-}
-
-std::string temp_dir() {
-  std::string dir = testing::TempDir();
-  if (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-  return dir;
 }
 
 void harvest_text(TallyData& data, const TallyParams& params, const std::string& entry,

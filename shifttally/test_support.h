@@ -7,7 +7,7 @@
 #include "command_line.h"
 #include "tally_data.h"
 
-// Writes text to a fresh file under the test temporary directory and returns its path.
+// Writes text to a fresh file "shifttally_<name>" in temp_dir() and returns its path.
 std::string write_temp_file(const std::string& name, const std::string& text);
 
 // The whole content of a file ("" when it cannot be read).
@@ -19,7 +19,7 @@ TallyParams params_with_atoms(const std::string& atom_list, int gan = 0);
 // Runs get_atoms_to_analyse, init_htbl_AA3 and init_htbl on params.
 TallyData data_for(const TallyParams& params);
 
-// The test temporary directory, without a final "/".
+// This test process's own temporary directory, without a final "/".
 std::string temp_dir();
 
 // Harvests one entry given as text, listed times times on the entry list; it is the file
