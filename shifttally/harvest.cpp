@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -54,6 +55,42 @@ void note_header_token(LoopHeader& header, std::string_view token) {
   }
 }
 
+namespace {
+
+// The three characters of a residue code as one number, for a single comparison per code.
+std::uint32_t pack_code(const char* code) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(code[2]));
+}
+
+}  // namespace
+
+void build_desc_index(const TallyData& data, DescIndex& index) {
+  for (int c = 0; c < aa_count; ++c) index.codes[c] = pack_code(AA3[c]);
+  for (std::vector<IndexedAtom>& atoms : index.atoms) atoms.clear();
+  for (int d = 0; d < data.desc_count; ++d) {
+    const std::string& desc = data.atom_desc[d];
+    const std::size_t first = desc.find(' ');
+    const std::size_t second = desc.find(' ', first + 1);
+    index.atoms[data.cs_res[d]].push_back(
+        IndexedAtom{desc.substr(first + 1, second - first - 1), desc[second + 1], d});
+  }
+}
+
+int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
+                     char type, bool group_names) {
+  if (label.size() != 3) return -1;
+  const std::uint32_t code = pack_code(label.data());
+  int c = 0;
+  while (c < aa_count && index.codes[c] != code) ++c;
+  if (c == aa_count) return -1;
+  if (group_names) atom = atom.substr(0, 2);
+  for (const IndexedAtom& a : index.atoms[c])
+    if (a.type == type && a.atom == atom) return a.desc;
+  return -1;
+}
+
 void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
                     LoopState& loop, HarvestScratch& scratch) {
   // Written as a negated range test so that NaN, which compares false, is refused too.
@@ -64,15 +101,8 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
               static_cast<double>(row.shift));
     return;
   }
-  std::string& key = scratch.key;
-  key.assign(row.label);
-  key += ' ';
-  key.append(params.gan ? row.atom.substr(0, 2) : row.atom);
-  key += ' ';
-  key += row.type[0];
-  const int* found = registry_find(data.registry, key);
-  if (found == nullptr) return;
-  const int d = *found;
+  const int d = find_description(scratch.index, row.label, row.atom, row.type[0], params.gan);
+  if (d < 0) return;
   data.cs_mean[d] += row.shift;  // single-precision running sum, each partial sum rounded
   ++data.cs_count[d];
   const int c = data.cs_res[d];
@@ -102,14 +132,20 @@ void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, Harvest
   entry_reader_start(scratch.reader, fp);
   LoopHeader header;
   while (const char* piece = entry_next_piece(scratch.reader)) {
-    const std::string_view token = first_token(piece);
-    if (token.starts_with(ambiguity_tag)) {
+    // Most lines outside shift loops are tags and values: their first character settles them
+    // without reading their first token to its end.
+    const char* start = piece;
+    while (is_scan_space(*start)) ++start;
+    if (*start == '_' &&
+        std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
       const RowLayout layout =
           header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
       header = LoopHeader{};
       harvest_loop(data, params, layout, scratch);
-    } else {
-      note_header_token(header, token);
+    } else if (header.open || *start == 'l') {
+      note_header_token(header, first_token(start));
+    } else if (*start != '\0' && *start != '_' && *start != '#') {
+      header = LoopHeader{};
     }
   }
 }
@@ -122,6 +158,7 @@ void get_data(TallyData& data, const TallyParams& params, FILE* list) {
   GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
 
   HarvestScratch scratch;
+  build_desc_index(data, scratch.index);
   LineReader lines;
   line_reader_init(lines, list, list_line_buffer);
   while (const char* piece = read_piece(lines)) {

@@ -5,6 +5,7 @@
 // covariances pair on.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -31,12 +32,35 @@ struct LoopHeader {
   bool author_second = false;  // the second tag is _Residue_author_seq_code
 };
 
+// One registered description, as a shift row meets it.
+struct IndexedAtom {
+  std::string atom;  // atom name of the description (group name under -gan)
+  char type;         // type letter of the description
+  int desc;          // index in atom_desc (its registry value)
+};
+
+// The registry's descriptions arranged by amino acid. A row's key "LABEL ATOM T" is in the
+// registry exactly when LABEL is an AA3 code and (ATOM, T) stands in that code's list, so the
+// harvest finds descriptions here without building the key text for every row.
+struct DescIndex {
+  std::uint32_t codes[aa_count];             // AA3 codes packed into one number each
+  std::vector<IndexedAtom> atoms[aa_count];  // per AA3 position, in atom list order
+};
+
 // Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
 struct HarvestScratch {
   EntryReader reader;  // the entry being read
   std::string path;    // "<BMRB_dir>/<entry name>"
-  std::string key;     // lookup key of the current row
+  DescIndex index;     // descriptions by amino acid
 };
+
+// Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
+void build_desc_index(const TallyData& data, DescIndex& index);
+
+// The description index of the row's label, atom name (its first two characters when
+// group_names) and type letter, or -1 when the atom is not listed.
+int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
+                     char type, bool group_names);
 
 // Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
 // harvests every entry named on list (standard input in a run), one name per line, under
@@ -46,6 +70,7 @@ struct HarvestScratch {
 void get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
 // Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages.
+// REQUIRES: scratch.index was built for data.
 // Exits 1 when a shift loop has no "stop_" before the end of the file.
 void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch);
 

@@ -1,8 +1,8 @@
 #include "shift_row.h"
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -56,21 +56,38 @@ bool scan_word(const char*& p, std::string_view& word) {
   return true;
 }
 
-// "%f": the longest prefix that strtof accepts, after white space. Plain decimal numbers (the
-// shifts NMR-STAR writes) take the fast correctly rounded path, which gives strtof's value;
-// anything else (signs, exponents, hexadecimal, inf, nan, overflow) goes to strtof itself.
+// Powers of ten that a float holds exactly (5^10 < 2^24).
+constexpr float exact_powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                         1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// "%f": the longest prefix that strtof accepts, after white space. A plain decimal of at most
+// seven digits with at most ten after the point (every shift NMR-STAR writes) is an integer
+// below 2^24 over an exact power of ten, so one correctly rounded float division gives strtof's
+// value; anything else (exponents, signs other than "-", hexadecimal, inf, nan, long digit
+// strings, trailing letters) goes to strtof itself.
 bool scan_float(const char*& p, float& value) {
   const char* q = skip_space(p);
-  const char* digits = *q == '-' ? q + 1 : q;
-  const char* end = digits;
-  while ((*end >= '0' && *end <= '9') || *end == '.') ++end;
-  const bool plain_decimal = end > digits && (*end == '\0' || is_scan_space(*end));
-  if (plain_decimal) {
-    auto [stop, ec] = std::from_chars(q, end, value);
-    if (ec == std::errc() && stop == end) {
-      p = end;
-      return true;
+  const char* t = *q == '-' ? q + 1 : q;
+  std::uint32_t mantissa = 0;
+  int digits = 0;
+  int after_point = -1;  // digits after the decimal point, -1 before the point
+  for (;; ++t) {
+    if (*t >= '0' && *t <= '9') {
+      if (++digits > 7) break;
+      mantissa = mantissa * 10 + static_cast<std::uint32_t>(*t - '0');
+      if (after_point >= 0) ++after_point;
+    } else if (*t == '.' && after_point < 0) {
+      after_point = 0;
+    } else {
+      break;
     }
+  }
+  if (digits > 0 && digits <= 7 && after_point <= 10 && (*t == '\0' || is_scan_space(*t))) {
+    float v = static_cast<float>(mantissa);
+    if (after_point > 0) v /= exact_powers_of_ten[after_point];
+    value = *q == '-' ? -v : v;
+    p = t;
+    return true;
   }
   char* stop = nullptr;
   const int saved_errno = errno;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -77,6 +80,26 @@ TEST(ShiftRow, ShiftsAreRoundedToSinglePrecisionLikeStrtof) {
   EXPECT_EQ(row.shift, 1.0f);
   ASSERT_TRUE(parse_shift_row("1 1 ALA HA H nan", RowLayout::plain, row));
   EXPECT_TRUE(std::isnan(row.shift));
+}
+
+TEST(ShiftRow, EveryShortDecimalConvertsExactlyAsStrtof) {
+  // Shifts of up to seven digits are converted without strtof; the value must be strtof's to
+  // the last bit, whatever the number of digits on each side of the point.
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(next() % 7);
+    std::string number = (next() % 4 == 0) ? "-" : "";
+    const int point = static_cast<int>(next() % (digits + 1));
+    for (int k = 0; k < digits; ++k) {
+      if (k == point) number += '.';
+      number += static_cast<char>('0' + (next() >> 8) % 10);
+    }
+    ShiftRow row{};
+    ASSERT_TRUE(parse_shift_row(("1 1 ALA HA H " + number).c_str(), RowLayout::plain, row));
+    const float expected = std::strtof(number.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&row.shift, &expected, sizeof(float)), 0) << number;
+  }
 }
 
 TEST(ShiftRow, FirstToken) {
