@@ -176,6 +176,26 @@ TEST(Harvest, EntryListSkipsCommentsAndBlankLinesAndWarnsWithTheFullPath) {
             "Warning: unable to open file '" + temp_dir() + "/.'.\n");
 }
 
+TEST(Harvest, DescriptionIndexAgreesWithTheRegistry) {
+  // The harvest finds descriptions through an index; it must answer as the registry does for
+  // the key "LABEL ATOM T" (or "LABEL AT T" under -gan).
+  for (int gan : {0, 1}) {
+    TallyParams params = params_with_atoms("ALA HA H\nALA HB2 H\nGLY HA2 H\nGLY CA C\nVAL N N\n", gan);
+    TallyData data = data_for(params);
+    DescIndex index;
+    build_desc_index(data, index);
+    for (const char* label : {"ALA", "GLY", "VAL", "AL", "ALAA", "ala", "SER"})
+      for (const char* atom : {"HA", "HB2", "HB3", "HB", "HA2", "HA3", "CA", "N", "NX", ""})
+        for (char type : {'H', 'C', 'N', 'X'}) {
+          const std::string key = std::string(label) + " " +
+                                  (gan ? std::string(atom).substr(0, 2) : atom) + " " + type;
+          const int* found = registry_find(data.registry, key);
+          EXPECT_EQ(find_description(index, label, atom, type, gan), found ? *found : -1)
+              << key << " gan=" << gan;
+        }
+  }
+}
+
 TEST(Harvest, HeaderFollowing) {
   LoopHeader h;
   for (const char* token : {"loop_", "_Atom_shift_assign_ID", "#", "", "_Residue_author_seq_code"})
