@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "atom_list.h"
 #include "guarded.h"
 #include "line_reader.h"
 #include "messages.h"
@@ -64,30 +65,66 @@ std::uint32_t pack_code(const char* code) {
          static_cast<std::uint32_t>(static_cast<unsigned char>(code[2]));
 }
 
+// Where a code is looked for in code_slot: five bits of each letter, taken modulo 71, the
+// smallest table size in which the 20 codes do not collide. The table stays in the first-level
+// cache, which a table indexed by all fifteen bits did not while the entries stream through.
+constexpr std::size_t code_slot_count = sizeof(DescIndex::code_slot);
+constexpr std::size_t code_slot_of(const char* code) {
+  return ((static_cast<std::size_t>(code[0]) & 31) << 10 |
+          (static_cast<std::size_t>(code[1]) & 31) << 5 |
+          (static_cast<std::size_t>(code[2]) & 31)) %
+         code_slot_count;
+}
+
+constexpr bool code_slots_distinct() {
+  for (int a = 0; a < aa_count; ++a)
+    for (int b = a + 1; b < aa_count; ++b)
+      if (code_slot_of(AA3[a]) == code_slot_of(AA3[b])) return false;
+  return true;
+}
+static_assert(code_slots_distinct(), "two residue codes share a slot");
+
+// Atom names of up to eight characters packed into one number (zero-padded). Names hold no NUL,
+// so two names are equal exactly when their packed forms are.
+constexpr std::size_t packed_name_max = 8;
+static_assert(shifttally_atom_list_rules.token_max <= packed_name_max,
+              "listed atom names must fit the packed form");
+// Built in a register: a byte-wise copy into memory read back whole stalls the load.
+std::uint64_t pack_name(std::string_view name) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  return packed;
+}
+
 }  // namespace
 
 void build_desc_index(const TallyData& data, DescIndex& index) {
-  for (int c = 0; c < aa_count; ++c) index.codes[c] = pack_code(AA3[c]);
+  std::memset(index.code_slot, -1, sizeof index.code_slot);
+  for (int c = 0; c < aa_count; ++c) {
+    index.codes[c] = pack_code(AA3[c]);
+    index.code_slot[code_slot_of(AA3[c])] = static_cast<std::int8_t>(c);
+  }
   for (std::vector<IndexedAtom>& atoms : index.atoms) atoms.clear();
   for (int d = 0; d < data.desc_count; ++d) {
     const std::string& desc = data.atom_desc[d];
     const std::size_t first = desc.find(' ');
     const std::size_t second = desc.find(' ', first + 1);
-    index.atoms[data.cs_res[d]].push_back(
-        IndexedAtom{desc.substr(first + 1, second - first - 1), desc[second + 1], d});
+    const std::string_view atom(desc.data() + first + 1, second - first - 1);
+    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(atom), desc[second + 1], d});
   }
 }
 
 int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
                      char type, bool group_names) {
   if (label.size() != 3) return -1;
-  const std::uint32_t code = pack_code(label.data());
-  int c = 0;
-  while (c < aa_count && index.codes[c] != code) ++c;
-  if (c == aa_count) return -1;
+  const int c = index.code_slot[code_slot_of(label.data())];
+  if (c < 0 || index.codes[c] != pack_code(label.data())) return -1;
   if (group_names) atom = atom.substr(0, 2);
+  if (atom.size() > packed_name_max) return -1;  // longer than any listed name
+  const std::uint64_t packed = pack_name(atom);
   for (const IndexedAtom& a : index.atoms[c])
-    if (a.type == type && a.atom == atom) return a.desc;
+    if (a.atom == packed && a.type == type) return a.desc;
   return -1;
 }
 

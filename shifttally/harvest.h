@@ -34,9 +34,9 @@ struct LoopHeader {
 
 // One registered description, as a shift row meets it.
 struct IndexedAtom {
-  std::string atom;  // atom name of the description (group name under -gan)
-  char type;         // type letter of the description
-  int desc;          // index in atom_desc (its registry value)
+  std::uint64_t atom;  // atom name of the description (group name under -gan), packed
+  char type;           // type letter of the description
+  int desc;            // index in atom_desc (its registry value)
 };
 
 // The registry's descriptions arranged by amino acid. A row's key "LABEL ATOM T" is in the
@@ -44,6 +44,7 @@ struct IndexedAtom {
 // harvest finds descriptions here without building the key text for every row.
 struct DescIndex {
   std::uint32_t codes[aa_count];             // AA3 codes packed into one number each
+  std::int8_t code_slot[71];                 // AA3 position by residue code hash (-1: none)
   std::vector<IndexedAtom> atoms[aa_count];  // per AA3 position, in atom list order
 };
 
