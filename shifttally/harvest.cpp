@@ -173,7 +173,7 @@ void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, Harvest
     // without reading their first token to its end.
     const char* start = piece;
     while (is_scan_space(*start)) ++start;
-    if (*start == '_' &&
+    if (start[0] == '_' && start[1] == 'C' &&
         std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
       const RowLayout layout =
           header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;

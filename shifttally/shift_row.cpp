@@ -12,34 +12,38 @@ const char* skip_space(const char* p) {
   return p;
 }
 
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+
 // "%d": an optional sign and decimal digits after white space. Out-of-range values saturate
 // at the long limits and are then narrowed to int, as the C library's conversion does.
 bool scan_int(const char*& p, int& value) {
   const char* q = skip_space(p);
   bool negative = false;
   if (*q == '+' || *q == '-') negative = *q++ == '-';
-  if (*q < '0' || *q > '9') return false;
-  // Beyond 2^63 every value saturates; checking before each step keeps the product in range.
-  const unsigned long long limit = static_cast<unsigned long long>(LONG_MAX) + 1;
-  unsigned long long magnitude = 0;
-  bool saturated = false;
-  for (; *q >= '0' && *q <= '9'; ++q) {
-    if (saturated) continue;
-    if (magnitude > limit / 10) {
-      saturated = true;
-      continue;
-    }
-    magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
-    if (magnitude > limit) saturated = true;
-  }
+  if (!is_digit(*q)) return false;
+  const char* start = q;
+  std::uint64_t magnitude = 0;  // exact while at most 18 digits were read
+  for (; is_digit(*q); ++q) magnitude = magnitude * 10 + static_cast<unsigned>(*q - '0');
   long wide;
-  if (negative)
-    wide = saturated ? LONG_MIN
-               : static_cast<long>(0 - magnitude);
-  else
-    wide = saturated || magnitude > static_cast<unsigned long long>(LONG_MAX)
-               ? LONG_MAX
-               : static_cast<long>(magnitude);
+  if (q - start <= 18) {
+    wide = negative ? -static_cast<long>(magnitude) : static_cast<long>(magnitude);
+  } else {
+    // Rare: redo the digits, saturating past 2^63.
+    const std::uint64_t limit = static_cast<std::uint64_t>(LONG_MAX) + 1;
+    magnitude = 0;
+    bool saturated = false;
+    for (const char* d = start; d < q && !saturated; ++d) {
+      if (magnitude > limit / 10) saturated = true;
+      magnitude = magnitude * 10 + static_cast<unsigned>(*d - '0');
+      if (magnitude > limit) saturated = true;
+    }
+    if (negative)
+      wide = saturated ? LONG_MIN : static_cast<long>(0 - magnitude);
+    else
+      wide = saturated || magnitude > static_cast<std::uint64_t>(LONG_MAX)
+                 ? LONG_MAX
+                 : static_cast<long>(magnitude);
+  }
   value = static_cast<int>(wide);
   p = q;
   return true;
@@ -68,19 +72,17 @@ constexpr float exact_powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
 bool scan_float(const char*& p, float& value) {
   const char* q = skip_space(p);
   const char* t = *q == '-' ? q + 1 : q;
+  // Only used when at most seven digits were read; wraps harmlessly otherwise.
   std::uint32_t mantissa = 0;
-  int digits = 0;
-  int after_point = -1;  // digits after the decimal point, -1 before the point
-  for (;; ++t) {
-    if (*t >= '0' && *t <= '9') {
-      if (++digits > 7) break;
-      mantissa = mantissa * 10 + static_cast<std::uint32_t>(*t - '0');
-      if (after_point >= 0) ++after_point;
-    } else if (*t == '.' && after_point < 0) {
-      after_point = 0;
-    } else {
-      break;
-    }
+  const char* whole = t;
+  for (; is_digit(*t); ++t) mantissa = mantissa * 10 + static_cast<std::uint32_t>(*t - '0');
+  std::ptrdiff_t digits = t - whole;
+  std::ptrdiff_t after_point = 0;
+  if (*t == '.') {
+    const char* fraction = ++t;
+    for (; is_digit(*t); ++t) mantissa = mantissa * 10 + static_cast<std::uint32_t>(*t - '0');
+    after_point = t - fraction;
+    digits += after_point;
   }
   if (digits > 0 && digits <= 7 && after_point <= 10 && (*t == '\0' || is_scan_space(*t))) {
     float v = static_cast<float>(mantissa);

@@ -48,7 +48,10 @@ measure() {
 
 echo "input: $entry_count entries, $total_bytes bytes ($repeats x $(wc -l <<<"$names") files)"
 cd "$work"
-measure shifttally "$build/bin/shifttally" -bd "$entries" -i cs.in -o stats.out -verb 0 <list
-measure cat sh -c "cd '$entries' && xargs cat <'$work/list' >/dev/null"
+measure shifttally "$build/bin/shifttally" -bd "$entries" -i cs.in -o stats.out -verb 0 <list |
+  tee "$work/tally"
+measure cat sh -c "cd '$entries' && xargs cat <'$work/list' >/dev/null" | tee "$work/cat"
+awk 'NR == FNR { tally = $2; next } { printf "shifttally / cat throughput: %.2f\n", $2 / tally }' \
+  "$work/tally" "$work/cat"
 
 if [ -x "$build/bench/shifttally_bench" ]; then "$build/bench/shifttally_bench"; fi
