@@ -132,6 +132,5 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
 }
 
 void check_parameters(const TallyParams& params, char** argv) {
-  if (params.BMRB_dir.empty())
-    fail_with_usage(params, argv, level_always, msg_bmrb_dir_mandatory);
+  if (params.BMRB_dir.empty()) fail_with_usage(params, argv, level_always, msg_bmrb_dir_mandatory);
 }

@@ -7,13 +7,13 @@
 #include <string>
 
 struct TallyParams {
-  int verbosity;         // 0 quiet, 1 errors, 2 errors + warnings, 3 the same (-verb)
-  int pcc;               // 1: append correlation blocks to the statistics file (-pcc)
-  int plcc;              // 1: write the LaTeX correlation chart shifttally.tex (-plcc)
-  int gan;               // 1: group atom names by their first two characters (-gan)
-  std::string in_fname;  // atom list file (-i)
-  std::string out_fname; // statistics file written by the run (-o)
-  std::string BMRB_dir;  // directory holding the entry files, without a final "/" (-bd)
+  int verbosity;          // 0 quiet, 1 errors, 2 errors + warnings, 3 the same (-verb)
+  int pcc;                // 1: append correlation blocks to the statistics file (-pcc)
+  int plcc;               // 1: write the LaTeX correlation chart shifttally.tex (-plcc)
+  int gan;                // 1: group atom names by their first two characters (-gan)
+  std::string in_fname;   // atom list file (-i)
+  std::string out_fname;  // statistics file written by the run (-o)
+  std::string BMRB_dir;   // directory holding the entry files, without a final "/" (-bd)
 };
 
 // Sets every field of params to its default (verbosity 2, no flags, "cs.in",

@@ -17,8 +17,8 @@ TallyParams parse(std::vector<const char*> args) {
 
 std::string params_to_string(const TallyParams& p) {
   return "verb=" + std::to_string(p.verbosity) + " pcc=" + std::to_string(p.pcc) +
-         " plcc=" + std::to_string(p.plcc) + " gan=" + std::to_string(p.gan) + " i=" +
-         p.in_fname + " o=" + p.out_fname + " bd=" + p.BMRB_dir;
+         " plcc=" + std::to_string(p.plcc) + " gan=" + std::to_string(p.gan) + " i=" + p.in_fname +
+         " o=" + p.out_fname + " bd=" + p.BMRB_dir;
 }
 
 TEST(CommandLine, AcceptedArguments) {

@@ -65,14 +65,14 @@ DescRange residue_descriptions(const TallyData& data, int c) {
   return range;
 }
 
-// Gives a matrix a zero-filled dim by dim block with its row pointers. Defined as a macro so that the
-// guarded checks name compute_covariances and the member as written ("(data->cdata[k].cov)").
-#define CREATE_MATRIX(rows, block, dim, rows_text, block_text)                          \
-  do {                                                                                  \
-    GUARDED_RESIZE(rows, static_cast<std::size_t>(dim), rows_text);                     \
+// Gives a matrix a zero-filled dim by dim block with its row pointers. Defined as a macro so that
+// the guarded checks name compute_covariances and the member as written ("(data->cdata[k].cov)").
+#define CREATE_MATRIX(rows, block, dim, rows_text, block_text)                           \
+  do {                                                                                   \
+    GUARDED_RESIZE(rows, static_cast<std::size_t>(dim), rows_text);                      \
     GUARDED_RESIZE(block, static_cast<std::size_t>(dim) * static_cast<std::size_t>(dim), \
-                   block_text);                                                         \
-    for (int r_ = 0; r_ < (dim); ++r_) (rows)[r_] = (block).data() + r_ * (dim);        \
+                   block_text);                                                          \
+    for (int r_ = 0; r_ < (dim); ++r_) (rows)[r_] = (block).data() + r_ * (dim);         \
   } while (0)
 
 void compute_covariances(TallyData& data, const TallyParams& params) {

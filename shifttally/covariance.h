@@ -17,11 +17,11 @@ struct ShiftPair {
 
 // Spread of two descriptions over their common instances.
 struct PairSpread {
-  int m = 0;                // number of common instances
-  long double mean_a = 0;   // pair mean of a, ppm
-  long double mean_b = 0;   // pair mean of b, ppm
-  long double var_a = 0;    // sample variance of a (m - 1 divisor), ppm^2; 0 when m < 2
-  long double var_b = 0;    // sample variance of b, ppm^2; 0 when m < 2
+  int m = 0;               // number of common instances
+  long double mean_a = 0;  // pair mean of a, ppm
+  long double mean_b = 0;  // pair mean of b, ppm
+  long double var_a = 0;   // sample variance of a (m - 1 divisor), ppm^2; 0 when m < 2
+  long double var_b = 0;   // sample variance of b, ppm^2; 0 when m < 2
 };
 
 // Writes into common the shifts of a and b in the instances where both are stored, in

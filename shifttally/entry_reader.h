@@ -21,15 +21,15 @@ inline constexpr std::size_t entry_block_size = std::size_t{1} << 20;
 inline constexpr std::size_t entry_block_padding = 64;
 
 struct EntryReader {
-  FILE* fp = nullptr;       // the open entry file (not owned)
-  std::vector<char> buf;    // block storage plus entry_block_padding bytes
-  std::size_t begin = 0;    // first unread byte in buf
-  std::size_t end = 0;      // one past the last byte read into buf
+  FILE* fp = nullptr;           // the open entry file (not owned)
+  std::vector<char> buf;        // block storage plus entry_block_padding bytes
+  std::size_t begin = 0;        // first unread byte in buf
+  std::size_t end = 0;          // one past the last byte read into buf
   std::size_t feed_base = 1;    // 64-byte window of buf whose line feeds are in feed_mask
   std::uint64_t feed_mask = 0;  // bit i: buf[feed_base + i] is a line feed (1: no window)
-  std::size_t cut = 0;      // where the last piece's terminator was written (0: none)
-  char cut_saved = '\0';    // the byte the terminator replaced
-  bool at_eof = false;      // the file has no more bytes (end of file or read error)
+  std::size_t cut = 0;          // where the last piece's terminator was written (0: none)
+  char cut_saved = '\0';        // the byte the terminator replaced
+  bool at_eof = false;          // the file has no more bytes (end of file or read error)
 };
 
 // Prepares reader for the open file fp, keeping its block storage from earlier files.

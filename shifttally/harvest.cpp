@@ -160,7 +160,8 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
   try {
     stored.push_back(InstanceShift{k, row.shift});
   } catch (const std::bad_alloc&) {
-    report_alloc_failure(DIAG_HERE, static_cast<long long>((stored.size() + 1) * sizeof(InstanceShift)),
+    report_alloc_failure(DIAG_HERE,
+                         static_cast<long long>((stored.size() + 1) * sizeof(InstanceShift)),
                          "(data->cs_val)[d]");
   }
 }

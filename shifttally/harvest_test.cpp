@@ -44,9 +44,8 @@ TallyData harvested(const std::string& atoms, const std::string& entry, int gan 
 }
 
 TEST(Harvest, BothRowLayoutsGiveTheSameRow) {
-  TallyData data = harvested("ALA HA H\n",
-                             shift_loop("12 5 ALA HA H 4.35 0.02 1\n") +
-                                 shift_loop("12 7 5 ALA HA H 4.35 0.02 1\n"));
+  TallyData data = harvested("ALA HA H\n", shift_loop("12 5 ALA HA H 4.35 0.02 1\n") +
+                                               shift_loop("12 7 5 ALA HA H 4.35 0.02 1\n"));
   EXPECT_EQ(harvest_to_string(data), "ALA HA H n=2 sum=8.7 [0:4.35 1:4.35 ]\n");
   EXPECT_EQ(data.res_count[0], 2);  // every loop starts afresh
 }
@@ -77,8 +76,9 @@ TEST(Harvest, ResidueInstances) {
 }
 
 TEST(Harvest, UnknownAuthorNumberIsSkippedWhenTheHeaderNamesTheColumn) {
-  const std::string rows = "1 . 1 ALA HA H 4.22 0.02 1\n2 . 1 ALA CB C 19.0 0.4 1\n"
-                           "3 . 2 ALA HA H 4.30 0.02 1\n4 9 3 ALA HA H 4.40 0.02 1\n";
+  const std::string rows =
+      "1 . 1 ALA HA H 4.22 0.02 1\n2 . 1 ALA CB C 19.0 0.4 1\n"
+      "3 . 2 ALA HA H 4.30 0.02 1\n4 9 3 ALA HA H 4.40 0.02 1\n";
   TallyData fixed = harvested("ALA HA H\nALA CB C\n", shift_loop(rows, true));
   EXPECT_EQ(harvest_to_string(fixed),
             "ALA HA H n=3 sum=12.92 [0:4.22 1:4.3 2:4.4 ]\nALA CB C n=1 sum=19 [0:19 ]\n");
@@ -108,11 +108,17 @@ TEST(Harvest, RangeCheckComesFirstAndNamesTheEntryPath) {
   testing::internal::CaptureStderr();
   TallyData data = harvested("ALA HA H\n", shift_loop(rows));
   const std::string path = temp_dir() + "/shifttally_entry.str";
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: strange chemical shift in '" + path + "': 3 3 ALA HA H 250.500000 (skipping it)\n"
-            "Warning: strange chemical shift in '" + path + "': 4 4 ALA QQ H -10.500000 (skipping it)\n"
-            "Warning: strange chemical shift in '" + path + "': 5 5 ALA HA H inf (skipping it)\n"
-            "Warning: strange chemical shift in '" + path + "': 6 6 ALA HA H nan (skipping it)\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: strange chemical shift in '" + path +
+                                                        "': 3 3 ALA HA H 250.500000 (skipping it)\n"
+                                                        "Warning: strange chemical shift in '" +
+                                                        path +
+                                                        "': 4 4 ALA QQ H -10.500000 (skipping it)\n"
+                                                        "Warning: strange chemical shift in '" +
+                                                        path +
+                                                        "': 5 5 ALA HA H inf (skipping it)\n"
+                                                        "Warning: strange chemical shift in '" +
+                                                        path +
+                                                        "': 6 6 ALA HA H nan (skipping it)\n");
   EXPECT_EQ(harvest_to_string(data), "ALA HA H n=2 sum=240 [0:-10 1:250 ]\n");
 }
 
@@ -130,8 +136,8 @@ TEST(Harvest, CapacityGrowsPastTwentyThousandInstances) {
   std::string rows;
   const int residues = 25000;
   for (int i = 1; i <= residues; ++i)
-    rows += std::to_string(i) + " " + std::to_string(i) + " ALA CB C " +
-            (i % 2 ? "18.5" : "19.5") + " . 1\n";
+    rows += std::to_string(i) + " " + std::to_string(i) + " ALA CB C " + (i % 2 ? "18.5" : "19.5") +
+            " . 1\n";
   TallyData data = harvested("ALA CB C\nALA HA H\n", shift_loop(rows));
   EXPECT_EQ(data.res_count[0], residues);
   EXPECT_EQ(data.cs_count[0], residues);
@@ -143,9 +149,9 @@ TEST(Harvest, CapacityGrowsPastTwentyThousandInstances) {
 
 TEST(Harvest, LongTokensMatchNothingAndBreakNothing) {
   const std::string long_label(5000, 'A');
-  TallyData data = harvested(
-      "ALA HA H\n", shift_loop("1 1 " + long_label + " HA H 4.0 . 1\n2 2 ALA HAXXXXXXXXXXXX H "
-                                                     "4.0 . 1\n3 3 ALA HA Hydrogen 4.25 . 1\n"));
+  TallyData data = harvested("ALA HA H\n", shift_loop("1 1 " + long_label +
+                                                      " HA H 4.0 . 1\n2 2 ALA HAXXXXXXXXXXXX H "
+                                                      "4.0 . 1\n3 3 ALA HA Hydrogen 4.25 . 1\n"));
   // Only the type's first letter counts, as always.
   EXPECT_EQ(harvest_to_string(data), "ALA HA H n=1 sum=4.25 [0:4.25 ]\n");
 }
@@ -171,24 +177,26 @@ TEST(Harvest, EntryListSkipsCommentsAndBlankLinesAndWarnsWithTheFullPath) {
   testing::internal::CaptureStderr();
   get_data(data, params, fp);
   std::fclose(fp);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: unable to open file '" + temp_dir() + "/no_such_entry.str'.\n"
-            "Warning: unable to open file '" + temp_dir() + "/.'.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: unable to open file '" + temp_dir() +
+                                                        "/no_such_entry.str'.\n"
+                                                        "Warning: unable to open file '" +
+                                                        temp_dir() + "/.'.\n");
 }
 
 TEST(Harvest, DescriptionIndexAgreesWithTheRegistry) {
   // The harvest finds descriptions through an index; it must answer as the registry does for
   // the key "LABEL ATOM T" (or "LABEL AT T" under -gan).
   for (int gan : {0, 1}) {
-    TallyParams params = params_with_atoms("ALA HA H\nALA HB2 H\nGLY HA2 H\nGLY CA C\nVAL N N\n", gan);
+    TallyParams params =
+        params_with_atoms("ALA HA H\nALA HB2 H\nGLY HA2 H\nGLY CA C\nVAL N N\n", gan);
     TallyData data = data_for(params);
     DescIndex index;
     build_desc_index(data, index);
     for (const char* label : {"ALA", "GLY", "VAL", "AL", "ALAA", "ala", "SER"})
       for (const char* atom : {"HA", "HB2", "HB3", "HB", "HA2", "HA3", "CA", "N", "NX", ""})
         for (char type : {'H', 'C', 'N', 'X'}) {
-          const std::string key = std::string(label) + " " +
-                                  (gan ? std::string(atom).substr(0, 2) : atom) + " " + type;
+          const std::string key =
+              std::string(label) + " " + (gan ? std::string(atom).substr(0, 2) : atom) + " " + type;
           const int* found = registry_find(data.registry, key);
           EXPECT_EQ(find_description(index, label, atom, type, gan), found ? *found : -1)
               << key << " gan=" << gan;

@@ -9,8 +9,7 @@ namespace {
 
 // A TallyData holding only what the chart reads: the descriptions of one amino acid (at AA3
 // position c, seen once) and its correlation matrix.
-TallyData chart_data(int c, const std::vector<std::string>& atoms,
-                     const std::vector<float>& cor) {
+TallyData chart_data(int c, const std::vector<std::string>& atoms, const std::vector<float>& cor) {
   TallyData data;
   const int dim = static_cast<int>(atoms.size());
   data.desc_count = dim;
@@ -55,10 +54,10 @@ TEST(LatexChart, TwoAtoms) {
 
 TEST(LatexChart, ColoursAndStaggeredLabels) {
   // Row 0 holds -1, +1 and 0 against the three later atoms.
-  const std::vector<float> cor{1, -1, 1, 0,  //
-                               -1, 1, 0, 0,  //
-                               1, 0, 1, 0,   //
-                               0, 0, 0, 1};
+  const std::vector<float> cor{1,  -1, 1, 0,  //
+                               -1, 1,  0, 0,  //
+                               1,  0,  1, 0,  //
+                               0,  0,  0, 1};
   const std::string chart = chart_of(chart_data(7, {"HA2", "HA3", "CA", "N"}, cor));
   EXPECT_NE(chart.find("\\newrgbcolor{AAAA}{1 0.00 0.00}\n\\psframe[fillcolor=AAAA](0,3)(1,4)\n"
                        "\\newrgbcolor{AAAA}{0.00 0.00 1}\n\\psframe[fillcolor=AAAA](1,3)(2,4)\n"

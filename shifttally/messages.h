@@ -49,7 +49,8 @@ inline constexpr char msg_version[] = "This is %s release number %s\n";
 inline constexpr char msg_gan_warning[] =
     "WARNING: grouping atom names is only usefull for studying\n"
     "         statistics, but CAN'T be used for prediction.\n";
-inline constexpr char msg_missing_value[] = "Error: you should provide a value for the '%s' option.\n";
+inline constexpr char msg_missing_value[] =
+    "Error: you should provide a value for the '%s' option.\n";
 inline constexpr char msg_verb_not_digit[] =
     "Error: the value for the '-v' option should be a positive digit [%d-%d] (you provided: "
     "%s).\n";

@@ -123,9 +123,12 @@ int count_rows(const std::string& path, const std::string& label, const std::str
     std::istringstream words(line);
     std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
     if (w.empty()) continue;
-    if (w[0].starts_with("_Chem_shift_ambiguity_code")) in_loop = true;
-    else if (w[0] == "stop_") in_loop = false;
-    else if (in_loop && w.size() >= 7 && w[3] == label && w[4] == atom) ++count;
+    if (w[0].starts_with("_Chem_shift_ambiguity_code"))
+      in_loop = true;
+    else if (w[0] == "stop_")
+      in_loop = false;
+    else if (in_loop && w.size() >= 7 && w[3] == label && w[4] == atom)
+      ++count;
   }
   return count;
 }

@@ -19,12 +19,12 @@ enum class RowLayout {
 };
 
 struct ShiftRow {
-  int assign_id;            // _Atom_shift_assign_ID
-  int seq_code;             // _Residue_seq_code: identifies the residue within the loop
-  std::string_view label;   // _Residue_label (ALA), points into the row's text
-  std::string_view atom;    // _Atom_name (HA)
-  std::string_view type;    // _Atom_type (H)
-  float shift;              // _Chem_shift_value, ppm (any value, range checked by the caller)
+  int assign_id;           // _Atom_shift_assign_ID
+  int seq_code;            // _Residue_seq_code: identifies the residue within the loop
+  std::string_view label;  // _Residue_label (ALA), points into the row's text
+  std::string_view atom;   // _Atom_name (HA)
+  std::string_view type;   // _Atom_type (H)
+  float shift;             // _Chem_shift_value, ppm (any value, range checked by the caller)
 };
 
 // True when text (NUL-terminated; reading stops at the NUL) holds a shift row under layout,
@@ -35,6 +35,4 @@ bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row);
 std::string_view first_token(const char* text);
 
 // True for the characters scanf treats as white space in the C locale.
-inline bool is_scan_space(char ch) {
-  return ch == ' ' || (ch >= '\t' && ch <= '\r');
-}
+inline bool is_scan_space(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }

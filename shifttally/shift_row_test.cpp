@@ -17,8 +17,8 @@ std::string row_to_string(const std::string& text, RowLayout layout) {
   char shift[64];
   std::snprintf(shift, sizeof shift, "%g", static_cast<double>(row.shift));
   return std::to_string(row.assign_id) + " " + std::to_string(row.seq_code) + " " +
-         std::string(row.label) + " " + std::string(row.atom) + " " + std::string(row.type) +
-         " " + shift;
+         std::string(row.label) + " " + std::string(row.atom) + " " + std::string(row.type) + " " +
+         shift;
 }
 
 struct Case {
@@ -50,10 +50,9 @@ TEST(ShiftRow, BothLayoutsAndWhatIsNoRow) {
        "8 3 CYS H H inf", "-"},
       {"signed residue number", "8 -3 CYS H H 1\n", "8 -3 CYS H H 1", "-"},
       // Past the long range the value saturates, then narrows to int; within it, it wraps.
-      {"integer beyond the long range", "99999999999999999999999 3 CYS H H 1\n",
-       "-1 3 CYS H H 1", "-"},
-      {"integer beyond the int range", "99999999999 3 CYS H H 1\n", "1215752191 3 CYS H H 1",
+      {"integer beyond the long range", "99999999999999999999999 3 CYS H H 1\n", "-1 3 CYS H H 1",
        "-"},
+      {"integer beyond the int range", "99999999999 3 CYS H H 1\n", "1215752191 3 CYS H H 1", "-"},
       {"long tokens are kept whole",
        "1 2 " + std::string(40, 'L') + " " + std::string(30, 'A') + " Hxyzxyzxyzxyz 4\n",
        "1 2 " + std::string(40, 'L') + " " + std::string(30, 'A') + " Hxyzxyzxyzxyz 4", "-"},

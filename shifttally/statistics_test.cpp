@@ -60,10 +60,10 @@ TEST(Statistics, MissingShiftsAndResiduesThatNeverOccurred) {
 TEST(Statistics, GroupedNamesCountRowsButStoreOneShiftPerInstance) {
   // HB2 1.5 and HB3 1.7 in the only ALA residue: two rows, one stored shift (1.7), mean of
   // the rows 1.6, deviation sqrt((1.7 - 1.6)^2 / 1) = 0.1, missing 1 - 2 = -1.
-  EXPECT_EQ(table_for("ALA HB2 H\nALA HB3 H\n", loop("1 1 ALA HB2 H 1.5 1\n2 1 ALA HB3 H 1.7 1\n"),
-                      1),
-            "ALA     HB       H        2         1.7000      1.7000     1.6000     0.1000       -1"
-            "     -100.0000\n");
+  EXPECT_EQ(
+      table_for("ALA HB2 H\nALA HB3 H\n", loop("1 1 ALA HB2 H 1.5 1\n2 1 ALA HB3 H 1.7 1\n"), 1),
+      "ALA     HB       H        2         1.7000      1.7000     1.6000     0.1000       -1"
+      "     -100.0000\n");
 }
 
 TEST(Statistics, RunningSumIsSinglePrecision) {

@@ -27,17 +27,17 @@ struct CovarianceBlock {
 };
 
 struct TallyData {
-  std::vector<std::string> atom_desc;          // "RES ATOM T" texts, atom list order, no repeats
+  std::vector<std::string> atom_desc;  // "RES ATOM T" texts, atom list order, no repeats
   std::vector<std::vector<InstanceShift>> cs_val;  // per description: stored shifts, by instance
-  std::vector<float> cs_mean;     // per description: running sum while harvesting, then mean, ppm
-  std::vector<float> cs_stdev;    // per description: sample standard deviation, ppm
-  std::vector<float> cs_min;      // per description: smallest stored shift (0 if none), ppm
-  std::vector<float> cs_max;      // per description: largest stored shift (0 if none), ppm
-  std::vector<int> cs_count;      // per description: accepted shift rows
-  std::vector<int> cs_missing;    // per description: instances of its amino acid minus cs_count
-  std::vector<int> cs_res;        // per description: AA3 position of its amino acid
-  std::vector<int> res_count;     // per AA3 position: residue instances harvested
-  int desc_count = 0;             // number of atom descriptions
+  std::vector<float> cs_mean;   // per description: running sum while harvesting, then mean, ppm
+  std::vector<float> cs_stdev;  // per description: sample standard deviation, ppm
+  std::vector<float> cs_min;    // per description: smallest stored shift (0 if none), ppm
+  std::vector<float> cs_max;    // per description: largest stored shift (0 if none), ppm
+  std::vector<int> cs_count;    // per description: accepted shift rows
+  std::vector<int> cs_missing;  // per description: instances of its amino acid minus cs_count
+  std::vector<int> cs_res;      // per description: AA3 position of its amino acid
+  std::vector<int> res_count;   // per AA3 position: residue instances harvested
+  int desc_count = 0;           // number of atom descriptions
   std::vector<CovarianceBlock> cdata;  // per AA3 position: covariance block
-  NameRegistry registry;          // residue codes and descriptions -> AA3 position / index
+  NameRegistry registry;               // residue codes and descriptions -> AA3 position / index
 };

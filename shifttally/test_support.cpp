@@ -1,7 +1,6 @@
 #include "test_support.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -61,8 +60,7 @@ TallyData data_for(const TallyParams& params) {
   return data;
 }
 
-void harvest_text(TallyData& data, const TallyParams& params, const std::string& entry,
-                  int times) {
+void harvest_text(TallyData& data, const TallyParams& params, const std::string& entry, int times) {
   write_temp_file("entry.str", entry);
   std::string list;
   for (int i = 0; i < times; ++i) list += "shifttally_entry.str\n";

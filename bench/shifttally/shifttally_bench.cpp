@@ -20,8 +20,7 @@ const std::string nmrstar2 = std::string(SHARED_BMRB_DIR) + "/nmrstar2";
 
 void BM_ParseShiftRow(benchmark::State& state) {
   const char* rows[] = {"     1     1   ILE       HA    H      4.17        .     1\n",
-                        "        1  2  2 SER H   H   9.3070 0.01 . \n",
-                        "      stop_\n"};
+                        "        1  2  2 SER H   H   9.3070 0.01 . \n", "      stop_\n"};
   const RowLayout layout = state.range(0) ? RowLayout::author_second : RowLayout::plain;
   ShiftRow row{};
   for (auto _ : state)
