@@ -1,0 +1,82 @@
+// Micro-benchmarks of shifttally's hot paths: converting one shift row, and harvesting the
+// shared NMR-STAR 2.1 entries in-process (reading, row conversion, lookups and storage).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "atoms.h"
+#include "harvest.h"
+#include "shift_row.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const std::string nmrstar2 = std::string(SHARED_BMRB_DIR) + "/nmrstar2";
+
+void BM_ParseShiftRow(benchmark::State& state) {
+  const char* rows[] = {"     1     1   ILE       HA    H      4.17        .     1\n",
+                        "        1  2  2 SER H   H   9.3070 0.01 . \n", "      stop_\n"};
+  const RowLayout layout = state.range(0) ? RowLayout::author_second : RowLayout::plain;
+  ShiftRow row{};
+  for (auto _ : state)
+    for (const char* text : rows) benchmark::DoNotOptimize(parse_shift_row(text, layout, row));
+  state.SetItemsProcessed(state.iterations() * 3);
+}
+BENCHMARK(BM_ParseShiftRow)->Arg(0)->Arg(1);
+
+// Backbone atoms and CB of every amino acid: 120 descriptions.
+std::string broad_atom_list() {
+  std::string list;
+  for (const char* res : AA3) {
+    const std::string r = res;
+    list += r + " H H\n" + (r == "GLY" ? "GLY HA2 H\nGLY HA3 H\n" : r + " HA H\n");
+    list += r + " C C\n" + r + " CA C\n" + (r == "GLY" ? "" : r + " CB C\n") + r + " N N\n";
+  }
+  return list;
+}
+
+void BM_HarvestNmrStar2(benchmark::State& state) {
+  if (!fs::is_directory(nmrstar2)) {
+    state.SkipWithError("shared BMRB entries absent");
+    return;
+  }
+  std::vector<std::string> names;
+  std::size_t bytes = 0;
+  for (const auto& e : fs::directory_iterator(nmrstar2)) {
+    names.push_back(e.path().filename());
+    bytes += fs::file_size(e.path());
+  }
+  std::sort(names.begin(), names.end());
+  std::string list;
+  for (const std::string& n : names) list += n + "\n";
+  const std::string atoms_path = (fs::temp_directory_path() / "shifttally_bench_cs.in").string();
+  std::ofstream(atoms_path) << broad_atom_list();
+
+  TallyParams params;
+  init_parameters(params);
+  params.in_fname = atoms_path;
+  params.BMRB_dir = nmrstar2;
+  for (auto _ : state) {
+    TallyData data;
+    get_atoms_to_analyse(params, data);
+    init_htbl_AA3(data, params);
+    init_htbl(data, params);
+    FILE* fp = fmemopen(list.data(), list.size(), "r");
+    get_data(data, params, fp);
+    std::fclose(fp);
+    benchmark::DoNotOptimize(data.res_count.data());
+  }
+  fs::remove(atoms_path);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
+}
+BENCHMARK(BM_HarvestNmrStar2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,40 @@
+// Fast line input for NMR-STAR entry files. An entry is read in large blocks and handed out in
+// the same pieces that line-by-line reading with a 100000-character buffer gives: a line, line
+// feed included, or, for a longer line, successive pieces of at most 99999 characters, each
+// handled as a line of its own. Each piece is NUL-terminated in place, so text after a NUL byte
+// inside a line is not seen, as with C string handling of the line.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// Longest piece handed out: what one read into a 100000-character line buffer can hold.
+inline constexpr std::size_t entry_piece_max = 100000 - 1;
+// Bytes read from the file at a time; several pieces long, so that a piece never needs more
+// than one refill.
+inline constexpr std::size_t entry_block_size = std::size_t{1} << 20;
+
+// Bytes kept readable after a block: one for the piece terminator, and room for the line-feed
+// search, which looks at 64 bytes at a time (bytes past the data are read, never used).
+inline constexpr std::size_t entry_block_padding = 64;
+
+struct EntryReader {
+  FILE* fp = nullptr;           // the open entry file (not owned)
+  std::vector<char> buf;        // block storage plus entry_block_padding bytes
+  std::size_t begin = 0;        // first unread byte in buf
+  std::size_t end = 0;          // one past the last byte read into buf
+  std::size_t feed_base = 1;    // 64-byte window of buf whose line feeds are in feed_mask
+  std::uint64_t feed_mask = 0;  // bit i: buf[feed_base + i] is a line feed (1: no window)
+  std::size_t cut = 0;          // where the last piece's terminator was written (0: none)
+  char cut_saved = '\0';        // the byte the terminator replaced
+  bool at_eof = false;          // the file has no more bytes (end of file or read error)
+};
+
+// Prepares reader for the open file fp, keeping its block storage from earlier files.
+void entry_reader_start(EntryReader& reader, FILE* fp);
+
+// The next piece, NUL-terminated, or null at the end of the file. A read error ends the file
+// as the end of file would. The text stays valid until the next call.
+const char* entry_next_piece(EntryReader& reader);

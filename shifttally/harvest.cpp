@@ -1,0 +1,224 @@
+#include "harvest.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+#include "atom_list.h"
+#include "guarded.h"
+#include "line_reader.h"
+#include "messages.h"
+#include "report.h"
+
+namespace {
+
+// The last tag of a 2.1 chemical-shift loop header; the rows follow it.
+constexpr std::string_view ambiguity_tag = "_Chem_shift_ambiguity_code";
+constexpr std::string_view author_tag = "_Residue_author_seq_code";
+// Characters per read of the entry list, terminator included.
+constexpr std::size_t list_line_buffer = 100000;
+
+// Reading a directory fails on every read although opening it succeeds; such a name is
+// reported like a file that cannot be opened.
+bool is_directory(FILE* fp) {
+  struct stat info;
+  return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Reads the rows of one chemical-shift loop, up to its "stop_" line.
+void harvest_loop(TallyData& data, const TallyParams& params, RowLayout layout,
+                  HarvestScratch& scratch) {
+  LoopState loop;
+  ShiftRow row{};
+  for (;;) {
+    const char* piece = entry_next_piece(scratch.reader);
+    if (piece == nullptr) tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
+    if (parse_shift_row(piece, layout, row))
+      take_shift_row(data, params, row, loop, scratch);
+    else if (first_token(piece) == "stop_")
+      return;
+  }
+}
+
+}  // namespace
+
+void note_header_token(LoopHeader& header, std::string_view token) {
+  if (token == "loop_") {
+    header = LoopHeader{true, 0, false};
+  } else if (token.empty() || token[0] == '#') {
+    // Blank and comment lines neither extend nor end a header.
+  } else if (token[0] == '_') {
+    if (header.open && ++header.tags == 2 && token == author_tag) header.author_second = true;
+  } else {
+    header = LoopHeader{};  // a value, "stop_", "save_": no header is being read
+  }
+}
+
+namespace {
+
+// The three characters of a residue code as one number, for a single comparison per code.
+std::uint32_t pack_code(const char* code) {
+  return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 16 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(code[1])) << 8 |
+         static_cast<std::uint32_t>(static_cast<unsigned char>(code[2]));
+}
+
+// Where a code is looked for in code_slot: five bits of each letter, taken modulo 71, the
+// smallest table size in which the 20 codes do not collide. The table stays in the first-level
+// cache, which a table indexed by all fifteen bits did not while the entries stream through.
+constexpr std::size_t code_slot_count = sizeof(DescIndex::code_slot);
+constexpr std::size_t code_slot_of(const char* code) {
+  return ((static_cast<std::size_t>(code[0]) & 31) << 10 |
+          (static_cast<std::size_t>(code[1]) & 31) << 5 |
+          (static_cast<std::size_t>(code[2]) & 31)) %
+         code_slot_count;
+}
+
+constexpr bool code_slots_distinct() {
+  for (int a = 0; a < aa_count; ++a)
+    for (int b = a + 1; b < aa_count; ++b)
+      if (code_slot_of(AA3[a]) == code_slot_of(AA3[b])) return false;
+  return true;
+}
+static_assert(code_slots_distinct(), "two residue codes share a slot");
+
+// Atom names of up to eight characters packed into one number (zero-padded). Names hold no NUL,
+// so two names are equal exactly when their packed forms are.
+constexpr std::size_t packed_name_max = 8;
+static_assert(shifttally_atom_list_rules.token_max <= packed_name_max,
+              "listed atom names must fit the packed form");
+// Built in a register: a byte-wise copy into memory read back whole stalls the load.
+std::uint64_t pack_name(std::string_view name) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < name.size(); ++i)
+    packed |= static_cast<std::uint64_t>(static_cast<unsigned char>(name[i])) << (8 * i);
+  return packed;
+}
+
+}  // namespace
+
+void build_desc_index(const TallyData& data, DescIndex& index) {
+  std::memset(index.code_slot, -1, sizeof index.code_slot);
+  for (int c = 0; c < aa_count; ++c) {
+    index.codes[c] = pack_code(AA3[c]);
+    index.code_slot[code_slot_of(AA3[c])] = static_cast<std::int8_t>(c);
+  }
+  for (std::vector<IndexedAtom>& atoms : index.atoms) atoms.clear();
+  for (int d = 0; d < data.desc_count; ++d) {
+    const std::string& desc = data.atom_desc[d];
+    const std::size_t first = desc.find(' ');
+    const std::size_t second = desc.find(' ', first + 1);
+    const std::string_view atom(desc.data() + first + 1, second - first - 1);
+    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(atom), desc[second + 1], d});
+  }
+}
+
+int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
+                     char type, bool group_names) {
+  if (label.size() != 3) return -1;
+  const int c = index.code_slot[code_slot_of(label.data())];
+  if (c < 0 || index.codes[c] != pack_code(label.data())) return -1;
+  if (group_names) atom = atom.substr(0, 2);
+  if (atom.size() > packed_name_max) return -1;  // longer than any listed name
+  const std::uint64_t packed = pack_name(atom);
+  for (const IndexedAtom& a : index.atoms[c])
+    if (a.atom == packed && a.type == type) return a.desc;
+  return -1;
+}
+
+void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
+                    LoopState& loop, HarvestScratch& scratch) {
+  // Written as a negated range test so that NaN, which compares false, is refused too.
+  if (!(row.shift >= shift_min && row.shift <= shift_max)) {
+    const std::string label(row.label), atom(row.atom), type(row.type);
+    tally_say(params.verbosity, level_always, stderr, msg_strange_shift, scratch.path.c_str(),
+              row.assign_id, row.seq_code, label.c_str(), atom.c_str(), type.c_str(),
+              static_cast<double>(row.shift));
+    return;
+  }
+  const int d = find_description(scratch.index, row.label, row.atom, row.type[0], params.gan);
+  if (d < 0) return;
+  data.cs_mean[d] += row.shift;  // single-precision running sum, each partial sum rounded
+  ++data.cs_count[d];
+  const int c = data.cs_res[d];
+  // A new residue instance starts with the first accepted row of a loop and whenever the
+  // residue changes; a change of amino acid under the same sequence code counts as a change
+  // too, so a shift is never filed under another residue's instance.
+  if (!loop.current || row.seq_code != loop.seq_code || c != loop.residue) {
+    ++data.res_count[c];
+    loop = LoopState{true, row.seq_code, c};
+  }
+  const int k = data.res_count[c] - 1;
+  std::vector<InstanceShift>& stored = data.cs_val[d];
+  // A second row for the same instance (HB2 and HB3 under -gan) replaces the stored value.
+  if (!stored.empty() && stored.back().instance == k) {
+    stored.back().value = row.shift;
+    return;
+  }
+  try {
+    stored.push_back(InstanceShift{k, row.shift});
+  } catch (const std::bad_alloc&) {
+    report_alloc_failure(DIAG_HERE,
+                         static_cast<long long>((stored.size() + 1) * sizeof(InstanceShift)),
+                         "(data->cs_val)[d]");
+  }
+}
+
+void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch) {
+  entry_reader_start(scratch.reader, fp);
+  LoopHeader header;
+  while (const char* piece = entry_next_piece(scratch.reader)) {
+    // Most lines outside shift loops are tags and values: their first character settles them
+    // without reading their first token to its end.
+    const char* start = piece;
+    while (is_scan_space(*start)) ++start;
+    if (start[0] == '_' && start[1] == 'C' &&
+        std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
+      const RowLayout layout =
+          header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
+      header = LoopHeader{};
+      harvest_loop(data, params, layout, scratch);
+    } else if (header.open || *start == 'l') {
+      note_header_token(header, first_token(start));
+    } else if (*start != '\0' && *start != '_' && *start != '#') {
+      header = LoopHeader{};
+    }
+  }
+}
+
+void get_data(TallyData& data, const TallyParams& params, FILE* list) {
+  const std::size_t n = static_cast<std::size_t>(data.desc_count);
+  GUARDED_RESIZE(data.cs_val, n, "(data->cs_val)");
+  GUARDED_RESIZE(data.cs_count, n, "data->cs_count");
+  GUARDED_RESIZE(data.res_count, static_cast<std::size_t>(aa_count), "data->res_count");
+  GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
+
+  HarvestScratch scratch;
+  build_desc_index(data, scratch.index);
+  LineReader lines;
+  line_reader_init(lines, list, list_line_buffer);
+  while (const char* piece = read_piece(lines)) {
+    if (piece[0] == '#' || piece[0] == '\n') continue;
+    std::size_t len = std::strlen(piece);
+    if (len > 0 && piece[len - 1] == '\n') --len;
+    scratch.path.assign(params.BMRB_dir);
+    scratch.path += '/';
+    scratch.path.append(piece, len);
+    FILE* fp = std::fopen(scratch.path.c_str(), "r");
+    if (fp != nullptr && is_directory(fp)) {
+      GUARDED_CLOSE(fp, "fp");
+      fp = nullptr;
+    }
+    if (fp == nullptr) {
+      tally_say(params.verbosity, level_always, stderr, msg_unable_to_open_entry,
+                scratch.path.c_str());
+      continue;
+    }
+    // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
+    std::setvbuf(fp, nullptr, _IONBF, 0);
+    harvest_entry(data, params, fp, scratch);
+    GUARDED_CLOSE(fp, "fp");
+  }
+}

@@ -1,0 +1,85 @@
+// Harvesting: the entry files named on standard input are read one after another, and from
+// every NMR-STAR 2.1 chemical-shift loop in them the shift of each listed atom is stored,
+// residue instance by residue instance. Instances are numbered per amino acid across all
+// entries, so two atoms of one residue meet at the same instance number, which is what the
+// covariances pair on.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "command_line.h"
+#include "entry_reader.h"
+#include "shift_row.h"
+#include "tally_data.h"
+
+// Shifts outside this range are refused as misprints (ppm); the limits themselves are accepted.
+inline constexpr float shift_min = -10.0f;
+inline constexpr float shift_max = 250.0f;
+
+// Where the reading of one shift loop stands.
+struct LoopState {
+  bool current = false;  // a residue instance is current in this loop
+  int seq_code = 0;      // residue sequence code of the current instance
+  int residue = -1;      // AA3 position of the current instance
+};
+
+// What has been seen of the header of the loop being read, from "loop_" on.
+struct LoopHeader {
+  bool open = false;           // reading tag lines after "loop_"
+  int tags = 0;                // tag lines seen so far
+  bool author_second = false;  // the second tag is _Residue_author_seq_code
+};
+
+// One registered description, as a shift row meets it.
+struct IndexedAtom {
+  std::uint64_t atom;  // atom name of the description (group name under -gan), packed
+  char type;           // type letter of the description
+  int desc;            // index in atom_desc (its registry value)
+};
+
+// The registry's descriptions arranged by amino acid. A row's key "LABEL ATOM T" is in the
+// registry exactly when LABEL is an AA3 code and (ATOM, T) stands in that code's list, so the
+// harvest finds descriptions here without building the key text for every row.
+struct DescIndex {
+  std::uint32_t codes[aa_count];             // AA3 codes packed into one number each
+  std::int8_t code_slot[71];                 // AA3 position by residue code hash (-1: none)
+  std::vector<IndexedAtom> atoms[aa_count];  // per AA3 position, in atom list order
+};
+
+// Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
+struct HarvestScratch {
+  EntryReader reader;  // the entry being read
+  std::string path;    // "<BMRB_dir>/<entry name>"
+  DescIndex index;     // descriptions by amino acid
+};
+
+// Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
+void build_desc_index(const TallyData& data, DescIndex& index);
+
+// The description index of the row's label, atom name (its first two characters when
+// group_names) and type letter, or -1 when the atom is not listed.
+int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
+                     char type, bool group_names);
+
+// Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
+// harvests every entry named on list (standard input in a run), one name per line, under
+// params.BMRB_dir. Entries that cannot be opened are skipped with a warning. Exits 1 when a
+// shift loop has no "stop_" before the end of its file.
+// REQUIRES: init_htbl has run.
+void get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
+
+// Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages.
+// REQUIRES: scratch.index was built for data.
+// Exits 1 when a shift loop has no "stop_" before the end of the file.
+void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch);
+
+// Applies one shift row of a loop: refuses it when its shift is out of range (warning, at every
+// verbosity), ignores it when its atom is not listed, and otherwise adds it to its
+// description's count and sum and stores it in the row's residue instance.
+void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
+                    LoopState& loop, HarvestScratch& scratch);
+
+// Follows a loop header line by line: updates header with the line's first token.
+void note_header_token(LoopHeader& header, std::string_view token);

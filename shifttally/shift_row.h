@@ -1,0 +1,38 @@
+// One row of an NMR-STAR 2.1 chemical-shift loop, read the way the statistics builder has
+// always read it: scanf-style conversions ("%d%d%s%s%s%f", and "%d%d%d%s%s%s%f" for rows that
+// carry the author's residue number) on the row's text, columns after the shift ignored.
+// The conversions are done by hand, without copying the row, because they run once per row of
+// every shift loop of every entry.
+#pragma once
+
+#include <string_view>
+
+// Which columns a shift loop's rows hold, decided from the loop's header.
+enum class RowLayout {
+  // Assignment number, residue sequence code, label, atom, type, shift. A row that converts
+  // exactly five items (an integer where the label is expected) is read again with the
+  // author's residue number as second column, as it always has been.
+  plain,
+  // The header lists _Residue_author_seq_code as its second tag: the second column is skipped
+  // whatever it holds (a number, or "." where the author's number is unknown).
+  author_second,
+};
+
+struct ShiftRow {
+  int assign_id;           // _Atom_shift_assign_ID
+  int seq_code;            // _Residue_seq_code: identifies the residue within the loop
+  std::string_view label;  // _Residue_label (ALA), points into the row's text
+  std::string_view atom;   // _Atom_name (HA)
+  std::string_view type;   // _Atom_type (H)
+  float shift;             // _Chem_shift_value, ppm (any value, range checked by the caller)
+};
+
+// True when text (NUL-terminated; reading stops at the NUL) holds a shift row under layout,
+// which is then in row. A row whose shift does not convert is no shift row.
+bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row);
+
+// The first blank-separated token of text (NUL-terminated), empty when there is none.
+std::string_view first_token(const char* text);
+
+// True for the characters scanf treats as white space in the C locale.
+inline bool is_scan_space(char ch) { return ch == ' ' || (ch >= '\t' && ch <= '\r'); }

@@ -1,0 +1,28 @@
+// Per-atom statistics: the shifts harvested for each atom description reduced to count,
+// minimum, maximum, mean, standard deviation and missing count, and written as the table of
+// the statistics file. Everything is kept in single precision, with every partial sum rounded,
+// so that a statistics file is reproduced bit for bit from the same entries.
+#pragma once
+
+#include "command_line.h"
+#include "tally_data.h"
+
+// Allocates and fills cs_stdev, cs_min, cs_max and cs_missing, and turns the sums in cs_mean
+// into means. REQUIRES: get_data has run.
+void compute_stats(TallyData& data);
+
+// The percentage of missing shifts printed for a description: missing * 100 / (count +
+// missing) computed in double and rounded to single precision; 0 when both are 0.
+float missing_percentage(int count, int missing);
+
+// Creates (or truncates) params.out_fname and writes the header and one row per description.
+// Exits 1 when the file cannot be opened. REQUIRES: compute_stats has run.
+void print_stats(const TallyData& data, const TallyParams& params);
+
+// The residue code, atom name and type letter of a description "RES ATOM T".
+struct DescParts {
+  std::string residue;  // three-letter code
+  std::string atom;     // atom name (group name under -gan)
+  char type;            // H, C or N
+};
+DescParts split_description(const std::string& desc);
