@@ -24,8 +24,13 @@ AA1 = "ARDNCEQGHILKMFPSTWYV"
 LETTER = dict(zip(AA3, AA1))
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ATOM_SETS = {
-    "backbone": ("H, HA, C, CA, CB, N", os.path.join(ROOT, "examples", "atoms_backbone.in")),
-    "all": ("every H, C and N atom", os.path.join(ROOT, "examples", "atoms_bmrb_all.in")),
+    "backbone": ("H, HA (HA2, HA3 of glycine), C, CA, CB, N", os.path.join(ROOT, "examples", "atoms_backbone.in")),
+    # The regularly observed H, C and N atoms. Adding the rarely observed ones (examples/
+    # atoms_bmrb_all.in: hydroxyl and imidazole protons, ring carbons ...) leaves covariances
+    # estimated from two or three residues, whose sub-matrices can be exactly singular, and the
+    # dependent methods stop there.
+    "all": ("backbone and side-chain H, C and N atoms of examples/atoms_all.in",
+            os.path.join(ROOT, "examples", "atoms_all.in")),
 }
 
 
