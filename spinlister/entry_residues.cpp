@@ -132,14 +132,8 @@ std::string data_block_name(const std::string& text, const std::string& path) {
 
 }  // namespace
 
-EntryResidues read_entry_residues(const std::string& path) {
+EntryResidues read_entry_residues(const std::string& path, const std::string& text) {
   EntryResidues entry;
-  std::string text;
-  if (!read_whole_file(path.c_str(), text)) {
-    entry.messages.push_back(format_text(msg_cannot_read, path.c_str()));
-    entry.failed = true;
-    return entry;
-  }
   entry.entry_id = data_block_name(text, path);
   if (is_nmrstar3_text(text))
     read_nmrstar3(path, text, entry);

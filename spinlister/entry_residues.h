@@ -28,5 +28,5 @@ struct EntryResidues {
   bool failed = false;                  // the entry could not be read (see messages)
 };
 
-// Reads the entry at path.
-EntryResidues read_entry_residues(const std::string& path);
+// The residues of the entry text read from path (path names the file in messages).
+EntryResidues read_entry_residues(const std::string& path, const std::string& text);

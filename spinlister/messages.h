@@ -13,6 +13,8 @@ inline constexpr char msg_usage[] =
     "    -unknown      : write type=\"UNK\" so that spintype classifies blind.\n\n"
     "    -truth file   : write the true residue of each record to file\n"
     "                    (record number, residue number, residue label).\n\n"
+    "    -seq file     : write the entry's protein sequences to file, one line of\n"
+    "                    one-letter codes per molecule (for spintype -seq).\n\n"
     "    -h, --help    : print this help.\n\n"
     "    -v, --version : print version only (current version = %s).\n\n";
 inline constexpr char msg_version[] = "This is %s release number %s\n";
@@ -28,4 +30,6 @@ inline constexpr char msg_strange_shift[] =
     "Warning: strange chemical shift in '%s': %s %s %s %s %s %s (skipping it)\n";
 inline constexpr char msg_nonstandard[] =
     "Warning: residue %s %s of '%s' is not one of the 20 standard amino acids (skipping it)\n";
-inline constexpr char msg_no_shift_list[] = "Warning: '%s' holds no assigned chemical shifts.\n";
+inline constexpr char msg_no_sequence[] = "Warning: '%s' holds no protein sequence.\n";
+inline constexpr char msg_cannot_create[] = "Error: unable to create file '%s'.\n";
+inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";

@@ -37,12 +37,16 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     }
     if (std::strcmp(arg, "-unknown") == 0) {
       params.unknown = true;
-    } else if (std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0) {
+    } else if (std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
+               std::strcmp(arg, "-seq") == 0) {
       if (i + 1 >= argc) {
         std::fprintf(stderr, msg_missing_value, arg);
         fail(argv);
       }
-      (arg[1] == 'a' ? params.atoms_fname : params.truth_fname) = argv[++i];
+      std::string& value = arg[1] == 'a'   ? params.atoms_fname
+                           : arg[1] == 't' ? params.truth_fname
+                                           : params.seq_fname;
+      value = argv[++i];
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(stderr, msg_unknown_tag, arg);
       fail(argv);

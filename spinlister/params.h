@@ -8,6 +8,7 @@ struct SpinlisterParams {
   std::string atoms_fname;   // -af: atom list filter, empty when not given
   bool unknown = false;      // -unknown: write type="UNK" instead of the residue code
   std::string truth_fname;   // -truth: side file of the true residues, empty when not given
+  std::string seq_fname;     // -seq: file for the entry's protein sequences, empty when not given
 };
 
 // Reads the arguments left to right into params. Help and version end the program with status
