@@ -67,37 +67,49 @@ std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view 
   return atom;
 }
 
+bool star3_shift_list_of(const StarItem& item, std::string_view frame, Star3ShiftList& shifts) {
+  if (item.kind != StarItemKind::loop) return false;
+  const int val = star_column(item, "_Atom_chem_shift.Val");
+  if (val < 0) return false;
+  const int id = star_column(item, "_Atom_chem_shift.ID");
+  const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
+  int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
+  if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
+  const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
+  const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
+  const int type = star_column(item, "_Atom_chem_shift.Atom_type");
+  const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
+  const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
+  shifts.line = item.line;
+  shifts.list_id = frame;
+  shifts.rows.clear();
+  const std::size_t rows = star_row_count(item);
+  shifts.rows.reserve(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
+                           field(item, r, comp), field(item, r, atom), field(item, r, type),
+                           field(item, r, val), field(item, r, amb), item.row_lines[r]});
+  }
+  if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
+  collapse_groups(shifts.rows);
+  return true;
+}
+
+bool star3_shift_row(const Star3ShiftRow& in, ShiftRow& row) {
+  row.assembly = in.entity_assembly;
+  return convert_int(in.id, row.assign_id) && convert_int(in.comp_index, row.seq_code) &&
+         convert_word(in.comp_id, row.label) && convert_word(in.atom_id, row.atom) &&
+         convert_word(in.atom_type, row.type) && convert_float(in.value, row.shift, row.value);
+}
+
 std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader) {
   std::vector<Star3ShiftList> lists;
   StarItem item;
   std::string_view frame;
+  Star3ShiftList shifts;
   while (star_next_item(reader, item)) {
     if (item.kind == StarItemKind::frame_begin) frame = item.name;
-    if (item.kind != StarItemKind::loop) continue;
-    const int val = star_column(item, "_Atom_chem_shift.Val");
-    if (val < 0) continue;
-    const int id = star_column(item, "_Atom_chem_shift.ID");
-    const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
-    int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
-    if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
-    const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
-    const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
-    const int type = star_column(item, "_Atom_chem_shift.Atom_type");
-    const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
-    const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
-    Star3ShiftList shifts;
-    shifts.line = item.line;
-    shifts.list_id = frame;
-    const std::size_t rows = star_row_count(item);
-    shifts.rows.reserve(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-      shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
-                             field(item, r, comp), field(item, r, atom), field(item, r, type),
-                             field(item, r, val), field(item, r, amb), item.row_lines[r]});
-    }
-    if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
-    collapse_groups(shifts.rows);
-    lists.push_back(std::move(shifts));
+    if (star3_shift_list_of(item, frame, shifts)) lists.push_back(std::move(shifts));
   }
   return lists;
 }

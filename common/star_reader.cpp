@@ -126,8 +126,10 @@ void read_loop(StarReader& r, StarItem& item) {
     in_row = item.tags.empty() ? 0 : (in_row + 1) % item.tags.size();
     tok = next_token(r);
   }
+  // A loop cut short by a fatal problem is not reported again: it is not returned at all.
+  if (r.failed) return;
   if (tok.kind != tok_stop) {
-    if (!r.failed) r.problems.push_back({false, tok.line, "loop without stop_"});
+    r.problems.push_back({false, tok.line, "loop without stop_"});
     push_back(r, tok);
   }
   if (item.tags.empty() && !item.values.empty()) {

@@ -11,7 +11,7 @@
 
 #include "atoms.h"
 #include "harvest.h"
-#include "shift_row.h"
+#include "nmrstar21_row.h"
 
 namespace {
 
