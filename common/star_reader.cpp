@@ -10,6 +10,7 @@ struct Token {
   TokenKind kind;
   std::string_view text;  // name after data_/save_, the tag, or the value
   long line;
+  char delimiter = '\0';  // of a value: ';' text block, '\'' or '"' quotes, '\0' none
 };
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -69,7 +70,7 @@ Token lex(StarReader& r) {
     r.pos = close + 2;
     std::string_view value = t.substr(begin, close - begin);
     if (!value.empty() && value.front() == '\n') value.remove_prefix(1);
-    return {tok_value, value, line};
+    return {tok_value, value, line, ';'};
   }
   if (c == '\'' || c == '"') {
     // A quoted value ends at the same quote followed by white space (or the end of the file);
@@ -84,7 +85,7 @@ Token lex(StarReader& r) {
     }
     std::string_view value = t.substr(r.pos + 1, i - r.pos - 1);
     r.pos = i + 1;
-    return {tok_value, value, line};
+    return {tok_value, value, line, c};
   }
   std::size_t begin = r.pos;
   while (r.pos < t.size() && !is_space(t[r.pos])) ++r.pos;
@@ -101,7 +102,8 @@ Token lex(StarReader& r) {
 Token next_token(StarReader& r) {
   if (r.has_pending) {
     r.has_pending = false;
-    return {static_cast<TokenKind>(r.pending_kind), r.pending_text, r.pending_line};
+    return {static_cast<TokenKind>(r.pending_kind), r.pending_text, r.pending_line,
+            r.pending_delimiter};
   }
   return lex(r);
 }
@@ -111,6 +113,7 @@ void push_back(StarReader& r, const Token& tok) {
   r.pending_kind = tok.kind;
   r.pending_text = tok.text;
   r.pending_line = tok.line;
+  r.pending_delimiter = tok.delimiter;
 }
 
 void read_loop(StarReader& r, StarItem& item) {
@@ -156,6 +159,7 @@ bool star_next_item(StarReader& r, StarItem& item) {
   item.kind = StarItemKind::end;
   item.name = {};
   item.value = {};
+  item.value_delimiter = '\0';
   item.tags.clear();
   item.values.clear();
   item.row_lines.clear();
@@ -189,6 +193,7 @@ bool star_next_item(StarReader& r, StarItem& item) {
         item.kind = StarItemKind::pair;
         item.name = tok.text;
         item.value = value.text;
+        item.value_delimiter = value.delimiter;
         return true;
       }
       case tok_stop:

@@ -59,6 +59,17 @@ TEST(StarReader, QuotingRulesAndComments) {
             "end-save\n");
 }
 
+TEST(StarReader, PairsTellHowTheirValueWasWritten) {
+  std::string text = "_A.a bare\n_A.b 'single'\n_A.c \"double\"\n_A.d\n;\ntext\n;\n_A.e '.'\n";
+  StarReader reader;
+  star_reader_init(reader, text);
+  StarItem item;
+  std::string got;
+  while (star_next_item(reader, item))
+    got += std::string(item.value) + ":" + (item.value_delimiter ? item.value_delimiter : '-') + " ";
+  EXPECT_EQ(got, "bare:- single:' double:\" text:; .:' ");
+}
+
 TEST(StarReader, LoopsWithQuotedValuesAndMixedCaseKeywords) {
   const char* text =
       "LOOP_\n  _A.x\n  _A.y\n\n  1 'two words'\n  3 .\n  ;\n";
