@@ -49,11 +49,3 @@ bool star21_next_loop(Star21Loops& reader) {
   }
   return false;
 }
-
-Star21Step star21_next_row(Star21Loops& reader, ShiftRow& row) {
-  while (const char* piece = entry_next_piece(reader.pieces)) {
-    if (parse_shift_row(piece, reader.layout, row)) return Star21Step::row;
-    if (first_token(piece) == "stop_") return Star21Step::loop_end;
-  }
-  return Star21Step::unexpected_end;
-}

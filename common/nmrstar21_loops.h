@@ -42,5 +42,12 @@ void star21_loops_start(Star21Loops& reader, FILE* fp);
 bool star21_next_loop(Star21Loops& reader);
 
 // Reads on to the next shift row of the current loop (lines that do not scan as rows are
-// passed over), to the loop's "stop_" line or to the end of the file.
-Star21Step star21_next_row(Star21Loops& reader, ShiftRow& row);
+// passed over), to the loop's "stop_" line or to the end of the file. Inline: it runs once per
+// row of every loop, and a call per row is a measurable part of the harvest.
+inline Star21Step star21_next_row(Star21Loops& reader, ShiftRow& row) {
+  while (const char* piece = entry_next_piece(reader.pieces)) {
+    if (parse_shift_row(piece, reader.layout, row)) return Star21Step::row;
+    if (first_token(piece) == "stop_") return Star21Step::loop_end;
+  }
+  return Star21Step::unexpected_end;
+}

@@ -1,14 +1,12 @@
 #include "nmrstar3_shifts.h"
 
-#include <cstring>
-
 namespace {
 
 // Methyl and NH3 groups: residue, the pseudo-atom name of NMR-STAR 2.1, and the names of the
 // group's protons in NMR-STAR 3 (the pseudo-atom name followed by one more digit 1 to 3).
 struct ProtonGroup {
-  const char* residue;
-  const char* pseudo_atom;
+  std::string_view residue;
+  std::string_view pseudo_atom;
 };
 constexpr ProtonGroup proton_groups[] = {
     {"ALA", "HB"},  {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
@@ -58,12 +56,11 @@ bool is_nmrstar3_text(std::string_view text) {
 }
 
 std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom) {
-  for (const ProtonGroup& g : proton_groups) {
-    std::size_t n = std::strlen(g.pseudo_atom);
-    if (residue == g.residue && atom.size() == n + 1 && atom.substr(0, n) == g.pseudo_atom &&
-        atom[n] >= '1' && atom[n] <= '3')
-      return atom.substr(0, n);
-  }
+  // Every group proton is "H", a letter or two, and a last digit 1 to 3; most atoms are not.
+  if (atom.size() < 3 || atom[0] != 'H' || atom.back() < '1' || atom.back() > '3') return atom;
+  const std::string_view name = atom.substr(0, atom.size() - 1);
+  for (const ProtonGroup& g : proton_groups)
+    if (name == g.pseudo_atom && residue == g.residue) return name;
   return atom;
 }
 
