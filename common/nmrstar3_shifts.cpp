@@ -1,14 +1,12 @@
 #include "nmrstar3_shifts.h"
 
-#include <cstring>
-
 namespace {
 
 // Methyl and NH3 groups: residue, the pseudo-atom name of NMR-STAR 2.1, and the names of the
 // group's protons in NMR-STAR 3 (the pseudo-atom name followed by one more digit 1 to 3).
 struct ProtonGroup {
-  const char* residue;
-  const char* pseudo_atom;
+  std::string_view residue;
+  std::string_view pseudo_atom;
 };
 constexpr ProtonGroup proton_groups[] = {
     {"ALA", "HB"},  {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
@@ -58,46 +56,57 @@ bool is_nmrstar3_text(std::string_view text) {
 }
 
 std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom) {
-  for (const ProtonGroup& g : proton_groups) {
-    std::size_t n = std::strlen(g.pseudo_atom);
-    if (residue == g.residue && atom.size() == n + 1 && atom.substr(0, n) == g.pseudo_atom &&
-        atom[n] >= '1' && atom[n] <= '3')
-      return atom.substr(0, n);
-  }
+  // Every group proton is "H", a letter or two, and a last digit 1 to 3; most atoms are not.
+  if (atom.size() < 3 || atom[0] != 'H' || atom.back() < '1' || atom.back() > '3') return atom;
+  const std::string_view name = atom.substr(0, atom.size() - 1);
+  for (const ProtonGroup& g : proton_groups)
+    if (name == g.pseudo_atom && residue == g.residue) return name;
   return atom;
+}
+
+bool star3_shift_list_of(const StarItem& item, std::string_view frame, Star3ShiftList& shifts) {
+  if (item.kind != StarItemKind::loop) return false;
+  const int val = star_column(item, "_Atom_chem_shift.Val");
+  if (val < 0) return false;
+  const int id = star_column(item, "_Atom_chem_shift.ID");
+  const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
+  int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
+  if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
+  const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
+  const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
+  const int type = star_column(item, "_Atom_chem_shift.Atom_type");
+  const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
+  const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
+  shifts.line = item.line;
+  shifts.list_id = frame;
+  shifts.rows.clear();
+  const std::size_t rows = star_row_count(item);
+  shifts.rows.reserve(rows);
+  for (std::size_t r = 0; r < rows; ++r) {
+    shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
+                           field(item, r, comp), field(item, r, atom), field(item, r, type),
+                           field(item, r, val), field(item, r, amb), item.row_lines[r]});
+  }
+  if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
+  collapse_groups(shifts.rows);
+  return true;
+}
+
+bool star3_shift_row(const Star3ShiftRow& in, ShiftRow& row) {
+  row.assembly = in.entity_assembly;
+  return convert_int(in.id, row.assign_id) && convert_int(in.comp_index, row.seq_code) &&
+         convert_word(in.comp_id, row.label) && convert_word(in.atom_id, row.atom) &&
+         convert_word(in.atom_type, row.type) && convert_float(in.value, row.shift, row.value);
 }
 
 std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader) {
   std::vector<Star3ShiftList> lists;
   StarItem item;
   std::string_view frame;
+  Star3ShiftList shifts;
   while (star_next_item(reader, item)) {
     if (item.kind == StarItemKind::frame_begin) frame = item.name;
-    if (item.kind != StarItemKind::loop) continue;
-    const int val = star_column(item, "_Atom_chem_shift.Val");
-    if (val < 0) continue;
-    const int id = star_column(item, "_Atom_chem_shift.ID");
-    const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
-    int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
-    if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
-    const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
-    const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
-    const int type = star_column(item, "_Atom_chem_shift.Atom_type");
-    const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
-    const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
-    Star3ShiftList shifts;
-    shifts.line = item.line;
-    shifts.list_id = frame;
-    const std::size_t rows = star_row_count(item);
-    shifts.rows.reserve(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
-      shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
-                             field(item, r, comp), field(item, r, atom), field(item, r, type),
-                             field(item, r, val), field(item, r, amb), item.row_lines[r]});
-    }
-    if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
-    collapse_groups(shifts.rows);
-    lists.push_back(std::move(shifts));
+    if (star3_shift_list_of(item, frame, shifts)) lists.push_back(std::move(shifts));
   }
   return lists;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "nmrstar21_row.h"
 #include "star_reader.h"
 
 // One assigned shift, its fields as written in the entry ("." or "?" where missing).
@@ -44,6 +45,16 @@ bool is_nmrstar3_text(std::string_view text);
 // The NMR-STAR 2.1 pseudo-atom name of a methyl (or NH3) proton of residue, or atom itself:
 // ALA HB1 -> HB, LEU HD21 -> HD2, LYS HZ3 -> HZ, ALA HA -> HA.
 std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom);
+
+// When loop is an assigned shift loop (it has _Atom_chem_shift.Val), fills list with its rows
+// (methyl groups collapsed, as below) and returns true; frame is the save frame it stands in.
+bool star3_shift_list_of(const StarItem& loop, std::string_view frame, Star3ShiftList& list);
+
+// The row in the terms of a 2.1 shift row, converted as a 2.1 row's text is: assignment number
+// <- ID ("%d"), residue sequence code <- Comp_index_ID ("%d"), label <- Comp_ID, atom name <-
+// Atom_ID, type <- Atom_type ("%s" each), shift <- Val ("%f"); assembly <- Entity_assembly_ID.
+// Returns false, like a 2.1 line that does not scan, when one of the six does not convert.
+bool star3_shift_row(const Star3ShiftRow& in, ShiftRow& row);
 
 // Every assigned shift list of the entry, in file order. Problems of the file (see
 // StarProblem) are left in reader.problems; after a fatal one the lists read so far are

@@ -81,4 +81,44 @@ TEST(Nmrstar3Shifts, SeveralListsAndTheListIdOfTheirRows) {
   EXPECT_EQ(lists[1].rows[1].comp_index, ".");  // absent columns read as "."
 }
 
+TEST(Nmrstar3Shifts, RowsConvertAsTheirTwoOneRowsWould) {
+  // Each row as "assembly|id seq label atom type shift(characters)", or "-" when a field does
+  // not convert, which leaves a 2.1 line unread too.
+  std::string text =
+      "loop_\n_Atom_chem_shift.ID\n_Atom_chem_shift.Entity_assembly_ID\n"
+      "_Atom_chem_shift.Comp_index_ID\n_Atom_chem_shift.Comp_ID\n_Atom_chem_shift.Atom_ID\n"
+      "_Atom_chem_shift.Atom_type\n_Atom_chem_shift.Val\n"
+      "1 A 5 ALA HA H 4.350\n"
+      "2 B '5' \"ALA\" HA H '4.35 ppm'\n"  // quoted values, blanks inside
+      "3 . 5 ALA HA H .\n"                 // no shift
+      "? . 5 ALA HA H 4.3\n"               // no assignment number
+      "5 . . ALA HA H 4.3\n"               // no residue number
+      "6 . 5 ALA HA '' 4.3\n"              // empty type
+      "7 . 5 ALA HA H 1e3\n"               // converts (the range is checked later)
+      "stop_\n";
+  StarReader reader;
+  star_reader_init(reader, text);
+  std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(reader);
+  ASSERT_EQ(lists.size(), 1u);
+  std::string got;
+  for (const Star3ShiftRow& in : lists[0].rows) {
+    ShiftRow row{};
+    if (!star3_shift_row(in, row)) {
+      got += "-\n";
+      continue;
+    }
+    char shift[32];
+    std::snprintf(shift, sizeof shift, "%g", static_cast<double>(row.shift));
+    got += std::string(row.assembly) + "|" + std::to_string(row.assign_id) + " " +
+           std::to_string(row.seq_code) + " " + std::string(row.label) + " " +
+           std::string(row.atom) + " " + std::string(row.type) + " " + shift + "(" +
+           std::string(row.value) + ")\n";
+  }
+  EXPECT_EQ(got,
+            "A|1 5 ALA HA H 4.35(4.350)\n"
+            "B|2 5 ALA HA H 4.35(4.35)\n"
+            "-\n-\n-\n-\n"
+            ".|7 5 ALA HA H 1000(1e3)\n");
+}
+
 }  // namespace

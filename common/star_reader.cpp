@@ -1,6 +1,8 @@
 #include "star_reader.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -10,9 +12,18 @@ struct Token {
   TokenKind kind;
   std::string_view text;  // name after data_/save_, the tag, or the value
   long line;
+  char delimiter = '\0';  // of a value: ';' text block, '\'' or '"' quotes, '\0' none
 };
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+// White space by character: one table look-up per character of the file, where most of the
+// reading time goes.
+constexpr std::array<bool, 256> space_table = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) table[c] = true;
+  return table;
+}();
+
+bool is_space(char c) { return space_table[static_cast<unsigned char>(c)]; }
 
 bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -29,22 +40,27 @@ void fail(StarReader& r, long line, const char* what) {
   r.failed = true;
 }
 
-// Skips white space and comments; counts lines.
+// Skips white space and comments; counts lines. Works on local copies of the position and the
+// line so that they stay in registers over the long runs of blanks that align NMR-STAR columns.
 void skip_blank(StarReader& r) {
-  const std::string_view t = r.text;
-  while (r.pos < t.size()) {
-    char c = t[r.pos];
+  const char* const data = r.text.data();
+  const std::size_t size = r.text.size();
+  std::size_t pos = r.pos;
+  long line = r.line;
+  while (pos < size) {
+    const char c = data[pos];
     if (c == '\n') {
-      ++r.line;
-      ++r.pos;
-    } else if (is_space(c)) {
-      ++r.pos;
-    } else if (c == '#') {
-      while (r.pos < t.size() && t[r.pos] != '\n') ++r.pos;
-    } else {
-      break;
+      ++line;
+    } else if (!is_space(c)) {
+      if (c != '#') break;
+      const void* feed = std::memchr(data + pos, '\n', size - pos);
+      pos = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
+      continue;
     }
+    ++pos;
   }
+  r.pos = pos;
+  r.line = line;
 }
 
 Token lex(StarReader& r) {
@@ -69,7 +85,7 @@ Token lex(StarReader& r) {
     r.pos = close + 2;
     std::string_view value = t.substr(begin, close - begin);
     if (!value.empty() && value.front() == '\n') value.remove_prefix(1);
-    return {tok_value, value, line};
+    return {tok_value, value, line, ';'};
   }
   if (c == '\'' || c == '"') {
     // A quoted value ends at the same quote followed by white space (or the end of the file);
@@ -84,12 +100,18 @@ Token lex(StarReader& r) {
     }
     std::string_view value = t.substr(r.pos + 1, i - r.pos - 1);
     r.pos = i + 1;
-    return {tok_value, value, line};
+    return {tok_value, value, line, c};
   }
-  std::size_t begin = r.pos;
-  while (r.pos < t.size() && !is_space(t[r.pos])) ++r.pos;
-  std::string_view word = t.substr(begin, r.pos - begin);
+  const std::size_t begin = r.pos;
+  std::size_t end = begin;
+  while (end < t.size() && !is_space(t[end])) ++end;
+  r.pos = end;
+  std::string_view word = t.substr(begin, end - begin);
   if (word[0] == '_') return {tok_tag, word, line};
+  // Every keyword has "_" as its fifth or seventh character; most values do not.
+  const bool maybe_keyword =
+      word.size() >= 5 && (word[4] == '_' || (word.size() == 7 && word[6] == '_'));
+  if (!maybe_keyword) return {tok_value, word, line};
   if (starts_with_nocase(word, "data_")) return {tok_data, word.substr(5), line};
   if (starts_with_nocase(word, "save_")) return {tok_save, word.substr(5), line};
   if (word.size() == 5 && starts_with_nocase(word, "loop_")) return {tok_loop, word, line};
@@ -101,7 +123,8 @@ Token lex(StarReader& r) {
 Token next_token(StarReader& r) {
   if (r.has_pending) {
     r.has_pending = false;
-    return {static_cast<TokenKind>(r.pending_kind), r.pending_text, r.pending_line};
+    return {static_cast<TokenKind>(r.pending_kind), r.pending_text, r.pending_line,
+            r.pending_delimiter};
   }
   return lex(r);
 }
@@ -111,6 +134,7 @@ void push_back(StarReader& r, const Token& tok) {
   r.pending_kind = tok.kind;
   r.pending_text = tok.text;
   r.pending_line = tok.line;
+  r.pending_delimiter = tok.delimiter;
 }
 
 void read_loop(StarReader& r, StarItem& item) {
@@ -123,11 +147,13 @@ void read_loop(StarReader& r, StarItem& item) {
   while (tok.kind == tok_value) {
     if (in_row == 0) item.row_lines.push_back(tok.line);
     item.values.push_back(tok.text);
-    in_row = item.tags.empty() ? 0 : (in_row + 1) % item.tags.size();
+    if (++in_row >= item.tags.size()) in_row = 0;
     tok = next_token(r);
   }
+  // A loop cut short by a fatal problem is not reported again: it is not returned at all.
+  if (r.failed) return;
   if (tok.kind != tok_stop) {
-    if (!r.failed) r.problems.push_back({false, tok.line, "loop without stop_"});
+    r.problems.push_back({false, tok.line, "loop without stop_"});
     push_back(r, tok);
   }
   if (item.tags.empty() && !item.values.empty()) {
@@ -154,6 +180,7 @@ bool star_next_item(StarReader& r, StarItem& item) {
   item.kind = StarItemKind::end;
   item.name = {};
   item.value = {};
+  item.value_delimiter = '\0';
   item.tags.clear();
   item.values.clear();
   item.row_lines.clear();
@@ -187,6 +214,7 @@ bool star_next_item(StarReader& r, StarItem& item) {
         item.kind = StarItemKind::pair;
         item.name = tok.text;
         item.value = value.text;
+        item.value_delimiter = value.delimiter;
         return true;
       }
       case tok_stop:

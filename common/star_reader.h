@@ -30,6 +30,7 @@ struct StarReader {
   int pending_kind = 0;
   std::string_view pending_text;
   long pending_line = 0;
+  char pending_delimiter = '\0';
 };
 
 enum class StarItemKind {
@@ -45,6 +46,8 @@ struct StarItem {
   StarItemKind kind = StarItemKind::end;
   std::string_view name;                 // block or frame name, or the tag of a pair
   std::string_view value;                // the value of a pair, delimiters removed
+  char value_delimiter = '\0';           // how it was written: ';' as a text block, '\'' or
+                                         // '"' in quotes, '\0' as a bare word
   std::vector<std::string_view> tags;    // the tags of a loop, in order
   std::vector<std::string_view> values;  // the values of a loop, row after row
   std::vector<long> row_lines;           // line on which each row of a loop starts

@@ -59,6 +59,17 @@ TEST(StarReader, QuotingRulesAndComments) {
             "end-save\n");
 }
 
+TEST(StarReader, PairsTellHowTheirValueWasWritten) {
+  std::string text = "_A.a bare\n_A.b 'single'\n_A.c \"double\"\n_A.d\n;\ntext\n;\n_A.e '.'\n";
+  StarReader reader;
+  star_reader_init(reader, text);
+  StarItem item;
+  std::string got;
+  while (star_next_item(reader, item))
+    got += std::string(item.value) + ":" + (item.value_delimiter ? item.value_delimiter : '-') + " ";
+  EXPECT_EQ(got, "bare:- single:' double:\" text:; .:' ");
+}
+
 TEST(StarReader, LoopsWithQuotedValuesAndMixedCaseKeywords) {
   const char* text =
       "LOOP_\n  _A.x\n  _A.y\n\n  1 'two words'\n  3 .\n  ;\n";
@@ -73,6 +84,8 @@ TEST(StarReader, LoopsWithQuotedValuesAndMixedCaseKeywords) {
 TEST(StarReader, ProblemsAreReportedWithTheirLine) {
   EXPECT_EQ(dump("_A.x 'open\n_A.y 2\n"), "FATAL 1: unterminated quoted value\n");
   EXPECT_EQ(dump("_A.x\n;\nnever closed\n"), "FATAL 2: unterminated text block\n");
+  // A loop cut short by a fatal problem is reported once, not also as short or unclosed.
+  EXPECT_EQ(dump("loop_\n_A.x\n_A.y\n1 2\n3 'open\n"), "FATAL 5: unterminated quoted value\n");
   EXPECT_EQ(dump("loop_\n_A.x\n1\n2\nsave_\n"),
             "loop _A.x: [1] [2]\nend-save\nwarning 5: loop without stop_\n");
   EXPECT_EQ(dump("loop_\n1 2\nstop_\n"), "loop:\nwarning 1: loop without tags: its values are ignored\n");

@@ -8,15 +8,14 @@
 
 #include "atom_list.h"
 #include "guarded.h"
+#include "harvest_star3.h"
 #include "line_reader.h"
 #include "messages.h"
+#include "nmrstar3_shifts.h"
 #include "report.h"
 
 namespace {
 
-// The last tag of a 2.1 chemical-shift loop header; the rows follow it.
-constexpr std::string_view ambiguity_tag = "_Chem_shift_ambiguity_code";
-constexpr std::string_view author_tag = "_Residue_author_seq_code";
 // Characters per read of the entry list, terminator included.
 constexpr std::size_t list_line_buffer = 100000;
 
@@ -27,34 +26,20 @@ bool is_directory(FILE* fp) {
   return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Reads the rows of one chemical-shift loop, up to its "stop_" line.
-void harvest_loop(TallyData& data, const TallyParams& params, RowLayout layout,
-                  HarvestScratch& scratch) {
-  LoopState loop;
+// Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops.
+void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& scratch) {
   ShiftRow row{};
-  for (;;) {
-    const char* piece = entry_next_piece(scratch.reader);
-    if (piece == nullptr) tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
-    if (parse_shift_row(piece, layout, row))
+  while (star21_next_loop(scratch.loops)) {
+    LoopState loop;
+    Star21Step step;
+    while ((step = star21_next_row(scratch.loops, row)) == Star21Step::row)
       take_shift_row(data, params, row, loop, scratch);
-    else if (first_token(piece) == "stop_")
-      return;
+    if (step == Star21Step::unexpected_end)
+      tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
   }
 }
 
 }  // namespace
-
-void note_header_token(LoopHeader& header, std::string_view token) {
-  if (token == "loop_") {
-    header = LoopHeader{true, 0, false};
-  } else if (token.empty() || token[0] == '#') {
-    // Blank and comment lines neither extend nor end a header.
-  } else if (token[0] == '_') {
-    if (header.open && ++header.tags == 2 && token == author_tag) header.author_second = true;
-  } else {
-    header = LoopHeader{};  // a value, "stop_", "save_": no header is being read
-  }
-}
 
 namespace {
 
@@ -145,10 +130,12 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
   const int c = data.cs_res[d];
   // A new residue instance starts with the first accepted row of a loop and whenever the
   // residue changes; a change of amino acid under the same sequence code counts as a change
-  // too, so a shift is never filed under another residue's instance.
-  if (!loop.current || row.seq_code != loop.seq_code || c != loop.residue) {
+  // too, so a shift is never filed under another residue's instance. In a complex (3.x) each
+  // molecule numbers its residues afresh: a change of molecule is a change of residue.
+  if (!loop.current || row.seq_code != loop.seq_code || c != loop.residue ||
+      row.assembly != loop.assembly) {
     ++data.res_count[c];
-    loop = LoopState{true, row.seq_code, c};
+    loop = LoopState{true, row.seq_code, c, row.assembly};
   }
   const int k = data.res_count[c] - 1;
   std::vector<InstanceShift>& stored = data.cs_val[d];
@@ -167,24 +154,14 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
 }
 
 void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch) {
-  entry_reader_start(scratch.reader, fp);
-  LoopHeader header;
-  while (const char* piece = entry_next_piece(scratch.reader)) {
-    // Most lines outside shift loops are tags and values: their first character settles them
-    // without reading their first token to its end.
-    const char* start = piece;
-    while (is_scan_space(*start)) ++start;
-    if (start[0] == '_' && start[1] == 'C' &&
-        std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
-      const RowLayout layout =
-          header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
-      header = LoopHeader{};
-      harvest_loop(data, params, layout, scratch);
-    } else if (header.open || *start == 'l') {
-      note_header_token(header, first_token(start));
-    } else if (*start != '\0' && *start != '_' && *start != '#') {
-      header = LoopHeader{};
-    }
+  star21_loops_start(scratch.loops, fp);
+  // The first tag comes within the first lines of every entry, so the first block settles it.
+  if (is_nmrstar3_text(entry_pieces_peek(scratch.loops.pieces))) {
+    scratch.text.clear();
+    entry_pieces_take_rest(scratch.loops.pieces, scratch.text);
+    harvest_star3_text(data, params, scratch.text, scratch);
+  } else {
+    harvest_star21(data, params, scratch);
   }
 }
 
@@ -196,6 +173,7 @@ void get_data(TallyData& data, const TallyParams& params, FILE* list) {
   GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
 
   HarvestScratch scratch;
+  GUARDED_RESIZE(scratch.loops.pieces.buf, entry_buffer_size, "scratch.loops.pieces.buf");
   build_desc_index(data, scratch.index);
   LineReader lines;
   line_reader_init(lines, list, list_line_buffer);

@@ -1,8 +1,8 @@
 // Harvesting: the entry files named on standard input are read one after another, and from
-// every NMR-STAR 2.1 chemical-shift loop in them the shift of each listed atom is stored,
-// residue instance by residue instance. Instances are numbered per amino acid across all
-// entries, so two atoms of one residue meet at the same instance number, which is what the
-// covariances pair on.
+// every chemical-shift loop in them (NMR-STAR 2.1 or 3.x, told apart file by file) the shift of
+// each listed atom is stored, residue instance by residue instance. Instances are numbered per
+// amino acid across all entries, so two atoms of one residue meet at the same instance number,
+// which is what the covariances pair on.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "command_line.h"
-#include "entry_reader.h"
-#include "shift_row.h"
+#include "nmrstar21_loops.h"
+#include "nmrstar21_row.h"
 #include "tally_data.h"
 
 // Shifts outside this range are refused as misprints (ppm); the limits themselves are accepted.
@@ -20,16 +20,10 @@ inline constexpr float shift_max = 250.0f;
 
 // Where the reading of one shift loop stands.
 struct LoopState {
-  bool current = false;  // a residue instance is current in this loop
-  int seq_code = 0;      // residue sequence code of the current instance
-  int residue = -1;      // AA3 position of the current instance
-};
-
-// What has been seen of the header of the loop being read, from "loop_" on.
-struct LoopHeader {
-  bool open = false;           // reading tag lines after "loop_"
-  int tags = 0;                // tag lines seen so far
-  bool author_second = false;  // the second tag is _Residue_author_seq_code
+  bool current = false;       // a residue instance is current in this loop
+  int seq_code = 0;           // residue sequence code of the current instance
+  int residue = -1;           // AA3 position of the current instance
+  std::string_view assembly;  // molecule of the assembly of the current instance (3.x only)
 };
 
 // One registered description, as a shift row meets it.
@@ -50,9 +44,10 @@ struct DescIndex {
 
 // Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
 struct HarvestScratch {
-  EntryReader reader;  // the entry being read
-  std::string path;    // "<BMRB_dir>/<entry name>"
-  DescIndex index;     // descriptions by amino acid
+  Star21Loops loops;  // the entry being read, line by line
+  std::string text;   // an NMR-STAR 3 entry, read whole
+  std::string path;   // "<BMRB_dir>/<entry name>"
+  DescIndex index;    // descriptions by amino acid
 };
 
 // Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
@@ -70,9 +65,10 @@ int find_description(const DescIndex& index, std::string_view label, std::string
 // REQUIRES: init_htbl has run.
 void get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
-// Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages.
-// REQUIRES: scratch.index was built for data.
-// Exits 1 when a shift loop has no "stop_" before the end of the file.
+// Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages:
+// an NMR-STAR 3 entry (its first tag has a dot) is read whole and harvested by
+// harvest_star3_text, a 2.1 entry line by line. REQUIRES: scratch.index was built for data.
+// Exits 1 when a 2.1 shift loop has no "stop_" before the end of the file.
 void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch);
 
 // Applies one shift row of a loop: refuses it when its shift is out of range (warning, at every
@@ -80,6 +76,3 @@ void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, Harvest
 // description's count and sum and stores it in the row's residue instance.
 void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
                     LoopState& loop, HarvestScratch& scratch);
-
-// Follows a loop header line by line: updates header with the line's first token.
-void note_header_token(LoopHeader& header, std::string_view token);

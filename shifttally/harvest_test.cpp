@@ -17,23 +17,6 @@ std::string shift_loop(const std::string& rows, bool with_author = false) {
          rows + "\n   stop_\n";
 }
 
-// Per description: count, sum and the stored shifts as instance:value.
-std::string harvest_to_string(const TallyData& data) {
-  std::string s;
-  for (int d = 0; d < data.desc_count; ++d) {
-    char sum[32];
-    std::snprintf(sum, sizeof sum, "%g", static_cast<double>(data.cs_mean[d]));
-    s += data.atom_desc[d] + " n=" + std::to_string(data.cs_count[d]) + " sum=" + sum + " [";
-    for (const InstanceShift& v : data.cs_val[d]) {
-      char value[32];
-      std::snprintf(value, sizeof value, "%g", static_cast<double>(v.value));
-      s += std::to_string(v.instance) + ":" + value + " ";
-    }
-    s += "]\n";
-  }
-  return s;
-}
-
 TallyData harvested(const std::string& atoms, const std::string& entry, int gan = 0) {
   TallyParams params = params_with_atoms(atoms, gan);
   testing::internal::CaptureStdout();
@@ -202,15 +185,6 @@ TEST(Harvest, DescriptionIndexAgreesWithTheRegistry) {
               << key << " gan=" << gan;
         }
   }
-}
-
-TEST(Harvest, HeaderFollowing) {
-  LoopHeader h;
-  for (const char* token : {"loop_", "_Atom_shift_assign_ID", "#", "", "_Residue_author_seq_code"})
-    note_header_token(h, token);
-  EXPECT_TRUE(h.open && h.author_second);
-  note_header_token(h, "1");
-  EXPECT_FALSE(h.open);
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ inline constexpr char msg_unable_to_open_entry[] = "Warning: unable to open file
 inline constexpr char msg_strange_shift[] =
     "Warning: strange chemical shift in '%s': %d %d %s %s %s %f (skipping it)\n";
 inline constexpr char msg_unexpected_eof[] = "Error: unexpected End-Of-File\n";
+// What the STAR reader found wrong with an NMR-STAR 3 entry: something it repaired (a loop
+// without stop_, a short last row), or something it could not read past (an unterminated
+// quote or text block), after which the entry contributes nothing.
+inline constexpr char msg_star_problem[] = "Warning: %s in '%s' line %ld\n";
+inline constexpr char msg_star_fatal[] = "Warning: %s in '%s' line %ld (skipping the entry)\n";
 
 // The chart file of -plcc, always in the current directory.
 inline constexpr char latex_fname[] = "shifttally.tex";

@@ -1,5 +1,5 @@
-// Harvests the real NMR-STAR 2.1 entries of the shared BMRB collection and checks what a
-// scientist would expect of the statistics, whatever the exact numbers. Skipped when the
+// Harvests the real NMR-STAR 2.1 and 3.x entries of the shared BMRB collection and checks what
+// a scientist would expect of the statistics, whatever the exact numbers. Skipped when the
 // collection is absent.
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string nmrstar2 = std::string(SHARED_BMRB_DIR) + "/nmrstar2";
+const std::string nmrstar3 = std::string(SHARED_BMRB_DIR) + "/nmrstar3";
 
 // Backbone atoms of every amino acid, and a few side-chain atoms.
 std::string broad_atom_list() {
@@ -35,10 +36,11 @@ std::string broad_atom_list() {
   return list;
 }
 
-TallyData harvest_files(const std::vector<std::string>& names, TallyParams& params) {
+TallyData harvest_files(const std::vector<std::string>& names, TallyParams& params,
+                        const std::string& folder = nmrstar2) {
   params = params_with_atoms(broad_atom_list());
   params.pcc = 1;
-  params.BMRB_dir = nmrstar2;
+  params.BMRB_dir = folder;
   TallyData data = data_for(params);
   std::string list;
   for (const std::string& n : names) list += n + "\n";
@@ -53,13 +55,14 @@ TallyData harvest_files(const std::vector<std::string>& names, TallyParams& para
   return data;
 }
 
-TEST(RealData, StatisticsOfAllNmrStar2EntriesAreConsistent) {
-  if (!fs::is_directory(nmrstar2)) GTEST_SKIP() << "shared BMRB entries absent: " << nmrstar2;
+// Harvests every entry of folder and checks the statistics' invariants; returns the number of
+// stored shifts.
+long check_statistics_of_folder(const std::string& folder) {
   std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(nmrstar2)) names.push_back(e.path().filename());
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
   TallyParams params;
-  TallyData data = harvest_files(names, params);
+  TallyData data = harvest_files(names, params, folder);
 
   long stored_total = 0;
   for (int d = 0; d < data.desc_count; ++d) {
@@ -69,9 +72,9 @@ TEST(RealData, StatisticsOfAllNmrStar2EntriesAreConsistent) {
     EXPECT_GE(data.cs_count[d], static_cast<int>(data.cs_val[d].size())) << desc;
     stored_total += static_cast<long>(data.cs_val[d].size());
     for (std::size_t k = 1; k < data.cs_val[d].size(); ++k)
-      ASSERT_LT(data.cs_val[d][k - 1].instance, data.cs_val[d][k].instance) << desc;
+      EXPECT_LT(data.cs_val[d][k - 1].instance, data.cs_val[d][k].instance) << desc;
     if (!data.cs_val[d].empty()) {
-      ASSERT_LT(data.cs_val[d].back().instance, n) << desc;
+      EXPECT_LT(data.cs_val[d].back().instance, n) << desc;
     }
     if (data.cs_count[d] == 0) continue;
     EXPECT_GE(data.cs_min[d], shift_min) << desc;
@@ -80,7 +83,6 @@ TEST(RealData, StatisticsOfAllNmrStar2EntriesAreConsistent) {
     EXPECT_GE(data.cs_max[d] + 1e-3f, data.cs_mean[d]) << desc;
     EXPECT_GE(data.cs_stdev[d], 0.0f) << desc;
   }
-  EXPECT_GT(stored_total, 50000);  // the collection holds about 127,000 shift rows
 
   int blocks = 0;
   std::vector<ShiftPair> common;
@@ -110,6 +112,19 @@ TEST(RealData, StatisticsOfAllNmrStar2EntriesAreConsistent) {
     }
   }
   EXPECT_EQ(blocks, 20);
+  return stored_total;
+}
+
+TEST(RealData, StatisticsOfAllNmrStar2EntriesAreConsistent) {
+  if (!fs::is_directory(nmrstar2)) GTEST_SKIP() << "shared BMRB entries absent: " << nmrstar2;
+  EXPECT_GT(check_statistics_of_folder(nmrstar2), 50000);  // about 127,000 shift rows in all
+}
+
+TEST(RealData, StatisticsOfAllNmrStar3EntriesAreConsistent) {
+  // Lists of several MB, 33 shift lists in one entry, CRLF line ends, shift-list excerpts
+  // without a data block, complexes of several molecules.
+  if (!fs::is_directory(nmrstar3)) GTEST_SKIP() << "shared BMRB entries absent: " << nmrstar3;
+  EXPECT_GT(check_statistics_of_folder(nmrstar3), 30000);
 }
 
 // Shift rows of label/atom inside the chemical-shift loops of a 2.1 file, counted plainly:

@@ -70,3 +70,19 @@ void harvest_text(TallyData& data, const TallyParams& params, const std::string&
   get_data(data, in_temp, fp);
   std::fclose(fp);
 }
+
+std::string harvest_to_string(const TallyData& data) {
+  std::string s;
+  for (int d = 0; d < data.desc_count; ++d) {
+    char sum[32];
+    std::snprintf(sum, sizeof sum, "%g", static_cast<double>(data.cs_mean[d]));
+    s += data.atom_desc[d] + " n=" + std::to_string(data.cs_count[d]) + " sum=" + sum + " [";
+    for (const InstanceShift& v : data.cs_val[d]) {
+      char value[32];
+      std::snprintf(value, sizeof value, "%g", static_cast<double>(v.value));
+      s += std::to_string(v.instance) + ":" + value + " ";
+    }
+    s += "]\n";
+  }
+  return s;
+}

@@ -26,3 +26,6 @@ std::string temp_dir();
 // "<temp_dir()>/shifttally_entry.str" in messages.
 void harvest_text(TallyData& data, const TallyParams& params, const std::string& entry,
                   int times = 1);
+
+// Per description: "DESC n=count sum=sum [instance:value ...]", one line each.
+std::string harvest_to_string(const TallyData& data);

@@ -7,7 +7,7 @@
 
 #include "atom_list.h"
 #include "messages.h"
-#include "nmrstar21_shifts.h"
+#include "nmrstar21_loops.h"
 #include "nmrstar3_shifts.h"
 #include "residue_codes.h"
 #include "star_reader.h"
@@ -48,36 +48,39 @@ void add_shift(EntryResidues& entry, const std::string& path, bool starts_residu
 }
 
 void read_nmrstar21(const std::string& path, const std::string& text, EntryResidues& entry) {
+  if (text.empty()) return;  // fmemopen refuses an empty buffer; there is nothing to read
   FILE* fp = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
-  Star21Reader reader;
-  star21_reader_init(reader, fp);
-  Star21ShiftRow row;
-  int loops = 0;
+  if (fp == nullptr) {
+    entry.messages.push_back(format_text(msg_cannot_read, path.c_str()));
+    entry.failed = true;
+    return;
+  }
+  Star21Loops reader;
+  star21_loops_start(reader, fp);
+  ShiftRow row{};
   bool have_residue = false;
   int current = 0;
-  for (Star21Event e = star21_next(reader, row); e != Star21Event::end && loops <= 1;
-       e = star21_next(reader, row)) {
-    if (e == Star21Event::loop_start) {
-      ++loops;
-      have_residue = false;
-    } else if (e == Star21Event::unexpected_end) {
-      entry.messages.push_back(format_text(msg_unexpected_end, path.c_str()));
-      entry.failed = true;
-      break;
-    } else if (e == Star21Event::row && loops == 1) {
+  Star21Step step = Star21Step::loop_end;
+  // The first shift loop only.
+  if (star21_next_loop(reader)) {
+    while ((step = star21_next_row(reader, row)) == Star21Step::row) {
+      const std::string label(row.label), atom(row.atom), type(row.type), value(row.value);
       if (!plausible_shift(row.shift)) {
         entry.messages.push_back(format_text(
             msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
-            std::to_string(row.seq_code).c_str(), row.label.c_str(), row.atom.c_str(),
-            row.type.c_str(), row.value.c_str()));
+            std::to_string(row.seq_code).c_str(), label.c_str(), atom.c_str(), type.c_str(),
+            value.c_str()));
         continue;
       }
       bool starts = !have_residue || row.seq_code != current;
       have_residue = true;
       current = row.seq_code;
-      add_shift(entry, path, starts, std::to_string(row.seq_code), row.label, row.atom, row.type,
-                row.value);
+      add_shift(entry, path, starts, std::to_string(row.seq_code), label, atom, type, value);
     }
+  }
+  if (step == Star21Step::unexpected_end) {
+    entry.messages.push_back(format_text(msg_unexpected_end, path.c_str()));
+    entry.failed = true;
   }
   std::fclose(fp);
 }

@@ -10,12 +10,31 @@
 #include "messages.h"
 #include "name_services.h"
 #include "name_tally.h"
+#include "nmrstar3_shifts.h"
 #include "shift_table.h"
+#include "star3_entry.h"
 #include "usage.h"
 
-bool convert_entry(FILE* in, FILE* out) {
+namespace {
+
+// The whole content of in; false (errno telling why) when it could not be read to its end.
+bool read_all(FILE* in, std::string& text) {
+  char block[1 << 16];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
+  return !std::ferror(in);
+}
+
+}  // namespace
+
+bool convert_entry(FILE* in, const char* name, FILE* out) {
+  std::string text;
+  if (!read_all(in, text)) return false;
   EntryReader reader;
-  if (!read_entry(reader, in, out)) return false;
+  if (is_nmrstar3_text(text))
+    read_star3_entry(text, name, out, reader.rows);
+  else
+    read_entry_text(reader, text, out);
   std::vector<NAME_NUM_ITEM> tally = tally_names(reader.rows);
   int nress = count_residues(reader.rows);
   write_tally(tally);
@@ -47,7 +66,7 @@ int run_starsheet(int argc, char** argv) {
     close_coilkit();
     return status_no_entry;
   }
-  bool read_ok = convert_entry(in, stdout);
+  bool read_ok = convert_entry(in, argv[1], stdout);
   int read_errno = errno;
   std::fclose(in);
   if (!read_ok) {

@@ -69,8 +69,17 @@ void read_entry_line(EntryReader& r, const char* line, FILE* out) {
   }
 }
 
-bool read_entry(EntryReader& reader, FILE* in, FILE* out) {
+void read_entry_text(EntryReader& reader, std::string_view text, FILE* out) {
   char line[entry_line_size];
-  while (std::fgets(line, sizeof line, in)) read_entry_line(reader, line, out);
-  return !std::ferror(in);
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t n = text.size() - at;
+    if (n > sizeof line - 1) n = sizeof line - 1;
+    const std::size_t feed = text.substr(at, n).find('\n');
+    if (feed != std::string_view::npos) n = feed + 1;
+    // As a line read into a C buffer: text after a NUL byte in it is not seen.
+    std::memcpy(line, text.data() + at, n);
+    line[n] = '\0';
+    read_entry_line(reader, line, out);
+    at += n;
+  }
 }

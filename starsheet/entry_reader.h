@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coilkit_records.h"
@@ -39,6 +40,6 @@ struct EntryReader {
 // as the state asks, moves the state, parses it when it is a shift row.
 void read_entry_line(EntryReader& reader, const char* line, FILE* out);
 
-// Reads every line of in through read_entry_line. Returns false when reading failed (the
-// rows read so far stay).
-bool read_entry(EntryReader& reader, FILE* in, FILE* out);
+// Hands every line of text to read_entry_line, in the pieces that reading the file with a
+// buffer of entry_line_size characters gives (at most 1023 characters, up to a line feed).
+void read_entry_text(EntryReader& reader, std::string_view text, FILE* out);

@@ -21,10 +21,8 @@ class EntryReading : public StartedLibrary {
  protected:
   Reading read(const std::string& text) {
     Reading r;
-    FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     MemoryStream out;
-    EXPECT_TRUE(read_entry(r.reader, in, out.fp));
-    std::fclose(in);
+    read_entry_text(r.reader, text, out.fp);
     r.copied = out.text();
     r.errout = new_errout();
     r.rows = r.reader.rows.size();

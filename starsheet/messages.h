@@ -61,6 +61,16 @@ inline constexpr const char* copied_line = "#%s";
 inline constexpr const char* tally_line = "#  [%s,%d]  \n";
 inline constexpr const char* row_line = "%-5d%-5d%-5s%-5s%3d%-3s%9.3f%3d\n";
 
+// Converter, NMR-STAR 3 entries: copied lines (with their own line ends) and single values on
+// stdout, the entry's "#" lines on errout, and what the STAR reader found wrong with the file:
+// something it repaired, or something it could not read past.
+inline constexpr const char* copied_text = "#%.*s";
+inline constexpr const char* copied_value = "#%.*s\n";
+inline constexpr const char* passed_text = "%.*s";
+inline constexpr const char* star_warning = "Warning: %s in '%s' line %ld\n";
+inline constexpr const char* star_error =
+    "Error: %s in '%s' line %ld (the rest of the entry is not read)\n";
+
 // Converter: the table on stdout.
 inline constexpr const char* shift_large = "%.2f";  // shifts above 13 ppm (carbons, nitrogens)
 inline constexpr const char* shift_small = "%.3f";  // 13 ppm and below (protons)

@@ -1,28 +1,24 @@
 #!/usr/bin/env bash
 # shifttally's harvesting benchmark. Usage: run.sh BUILD_DIR
-# Lists the real NMR-STAR 2.1 entries of ../shared/bmrb/nmrstar2 many times over (about 1 GB of
-# input in all) on shifttally's standard input and times the whole run, then times cat over the
-# same files as the floor; prints MB/s, entries/s and peak memory of both. The list is made on
-# the fly in a temporary directory and removed afterwards. Then runs the micro-benchmarks.
+# For each format (the real NMR-STAR 2.1 entries of ../shared/bmrb/nmrstar2, then the NMR-STAR
+# 3.x entries of ../shared/bmrb/nmrstar3), lists the entries many times over (about 1 GB of
+# input in all) on shifttally's standard input and times the whole run, then times cat over
+# the same files as the floor; prints MB/s, entries/s and peak memory of both. The lists are
+# made on the fly in a temporary directory and removed afterwards. Then runs the
+# micro-benchmarks.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-entries="$here/../../../shared/bmrb/nmrstar2"
-if [ ! -d "$entries" ]; then
-  echo "SKIP: the shared BMRB entries ($entries) are absent"
+bmrb="$here/../../../shared/bmrb"
+if [ ! -d "$bmrb/nmrstar2" ] || [ ! -d "$bmrb/nmrstar3" ]; then
+  echo "SKIP: the shared BMRB entries ($bmrb) are absent"
   exit 0
 fi
-entries=$(cd "$entries" && pwd)
+bmrb=$(cd "$bmrb" && pwd)
 target_bytes=${TARGET_BYTES:-1000000000}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-names=$(cd "$entries" && ls ./*.str | sed 's|^\./||')
-set_bytes=$(cd "$entries" && cat $names | wc -c)
-repeats=$(( (target_bytes + set_bytes - 1) / set_bytes ))
-for _ in $(seq "$repeats"); do echo "$names"; done >"$work/list"
-entry_count=$(wc -l <"$work/list")
-total_bytes=$(( set_bytes * repeats ))
 
 # Backbone atoms and CB of every amino acid: 120 descriptions.
 for r in ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL; do
@@ -33,25 +29,41 @@ for r in ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP
   echo "$r N N"
 done >"$work/cs.in"
 
-cat $(sed "s|^|$entries/|" <<<"$names") >/dev/null  # warm the page cache
-
-# measure NAME COMMAND...: runs the command under GNU time, prints one line of figures.
+# measure NAME BYTES ENTRIES COMMAND...: runs the command under GNU time, prints one line.
 measure() {
-  local name=$1
-  shift
+  local name=$1 bytes=$2 count=$3
+  shift 3
   /usr/bin/time -f '%e %M' -o "$work/time" "$@"
   read -r seconds peak_kb <"$work/time"
-  awk -v n="$name" -v s="$seconds" -v kb="$peak_kb" -v b="$total_bytes" -v e="$entry_count" \
-    'BEGIN { printf "%-10s %8.2f s %9.1f MB/s %10.0f entries/s %8.1f MB peak\n",
+  awk -v n="$name" -v s="$seconds" -v kb="$peak_kb" -v b="$bytes" -v e="$count" \
+    'BEGIN { printf "%-14s %8.2f s %9.1f MB/s %10.0f entries/s %8.1f MB peak\n",
              n, s, b / 1e6 / s, e / s, kb / 1024 }'
 }
 
-echo "input: $entry_count entries, $total_bytes bytes ($repeats x $(wc -l <<<"$names") files)"
-cd "$work"
-measure shifttally "$build/bin/shifttally" -bd "$entries" -i cs.in -o stats.out -verb 0 <list |
-  tee "$work/tally"
-measure cat sh -c "cd '$entries' && xargs cat <'$work/list' >/dev/null" | tee "$work/cat"
-awk 'NR == FNR { tally = $2; next } { printf "shifttally / cat throughput: %.2f\n", $2 / tally }' \
-  "$work/tally" "$work/cat"
+# run_format NAME DIR: the whole-run figures of shifttally and cat over DIR's entries.
+run_format() {
+  local name=$1 entries=$2
+  local names set_bytes repeats entry_count total_bytes
+  names=$(cd "$entries" && ls ./*.str | sed 's|^\./||')
+  set_bytes=$(cd "$entries" && cat $names | wc -c)
+  repeats=$(( (target_bytes + set_bytes - 1) / set_bytes ))
+  for _ in $(seq "$repeats"); do echo "$names"; done >"$work/list"
+  entry_count=$(wc -l <"$work/list")
+  total_bytes=$(( set_bytes * repeats ))
+  cat $(sed "s|^|$entries/|" <<<"$names") >/dev/null  # warm the page cache
+
+  echo "$name input: $entry_count entries, $total_bytes bytes ($repeats x $(wc -l <<<"$names") files)"
+  (cd "$work" &&
+   measure "shifttally $name" "$total_bytes" "$entry_count" \
+     "$build/bin/shifttally" -bd "$entries" -i cs.in -o stats.out -verb 0 <list 2>/dev/null) |
+    tee "$work/tally"
+  measure "cat $name" "$total_bytes" "$entry_count" \
+    sh -c "cd '$entries' && xargs cat <'$work/list' >/dev/null" | tee "$work/cat"
+  awk 'NR == FNR { tally = $3; next } { printf "shifttally / cat throughput: %.2f\n", $3 / tally }' \
+    "$work/tally" "$work/cat"
+}
+
+run_format 2.1 "$bmrb/nmrstar2"
+run_format 3.x "$bmrb/nmrstar3"
 
 if [ -x "$build/bench/shifttally_bench" ]; then "$build/bench/shifttally_bench"; fi

@@ -1,6 +1,9 @@
 // Micro-benchmarks of shifttally's hot paths: converting one shift row, and harvesting the
-// shared NMR-STAR 2.1 entries in-process (reading, row conversion, lookups and storage).
+// shared NMR-STAR 2.1 and 3.x entries in-process (reading, row conversion, lookups and
+// storage), so the two formats' rates stand side by side.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,12 +14,11 @@
 
 #include "atoms.h"
 #include "harvest.h"
-#include "shift_row.h"
+#include "nmrstar21_row.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-const std::string nmrstar2 = std::string(SHARED_BMRB_DIR) + "/nmrstar2";
 
 void BM_ParseShiftRow(benchmark::State& state) {
   const char* rows[] = {"     1     1   ILE       HA    H      4.17        .     1\n",
@@ -40,14 +42,16 @@ std::string broad_atom_list() {
   return list;
 }
 
-void BM_HarvestNmrStar2(benchmark::State& state) {
-  if (!fs::is_directory(nmrstar2)) {
+// Harvests every entry of the shared folder (nmrstar2 or nmrstar3) once per iteration.
+void BM_Harvest(benchmark::State& state, const char* folder) {
+  const std::string entries = std::string(SHARED_BMRB_DIR) + "/" + folder;
+  if (!fs::is_directory(entries)) {
     state.SkipWithError("shared BMRB entries absent");
     return;
   }
   std::vector<std::string> names;
   std::size_t bytes = 0;
-  for (const auto& e : fs::directory_iterator(nmrstar2)) {
+  for (const auto& e : fs::directory_iterator(entries)) {
     names.push_back(e.path().filename());
     bytes += fs::file_size(e.path());
   }
@@ -60,7 +64,12 @@ void BM_HarvestNmrStar2(benchmark::State& state) {
   TallyParams params;
   init_parameters(params);
   params.in_fname = atoms_path;
-  params.BMRB_dir = nmrstar2;
+  params.BMRB_dir = entries;
+  // One real entry has a shift the harvest warns about at every verbosity: not on the console.
+  std::fflush(stderr);
+  const int saved_stderr = dup(2);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, 2);
   for (auto _ : state) {
     TallyData data;
     get_atoms_to_analyse(params, data);
@@ -71,11 +80,15 @@ void BM_HarvestNmrStar2(benchmark::State& state) {
     std::fclose(fp);
     benchmark::DoNotOptimize(data.res_count.data());
   }
+  dup2(saved_stderr, 2);
+  close(saved_stderr);
+  close(null);
   fs::remove(atoms_path);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
 }
-BENCHMARK(BM_HarvestNmrStar2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Harvest, NmrStar2, "nmrstar2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Harvest, NmrStar3, "nmrstar3")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

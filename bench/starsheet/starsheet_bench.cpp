@@ -54,7 +54,7 @@ void convert_once(const std::string& path, FILE* sink) {
   if (init_coilkit() != 0) std::exit(1);
   FILE* in = std::fopen(path.c_str(), "r");
   if (!in) std::exit(1);
-  convert_entry(in, sink);
+  convert_entry(in, path.c_str(), sink);
   std::fclose(in);
   close_coilkit();
 }

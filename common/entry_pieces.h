@@ -2,12 +2,15 @@
 // the same pieces that line-by-line reading with a 100000-character buffer gives: a line, line
 // feed included, or, for a longer line, successive pieces of at most 99999 characters, each
 // handled as a line of its own. Each piece is NUL-terminated in place, so text after a NUL byte
-// inside a line is not seen, as with C string handling of the line.
+// inside a line is not seen, as with C string handling of the line. The first block can be
+// looked at before any piece is taken, which is how an entry's format is told cheaply.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // Longest piece handed out: what one read into a 100000-character line buffer can hold.
@@ -19,8 +22,11 @@ inline constexpr std::size_t entry_block_size = std::size_t{1} << 20;
 // Bytes kept readable after a block: one for the piece terminator, and room for the line-feed
 // search, which looks at 64 bytes at a time (bytes past the data are read, never used).
 inline constexpr std::size_t entry_block_padding = 64;
+// Size of the reader's storage. Callers that report allocation failures their own way allocate
+// it beforehand (buf.resize); otherwise the first start allocates it (std::bad_alloc on failure).
+inline constexpr std::size_t entry_buffer_size = entry_block_size + entry_block_padding;
 
-struct EntryReader {
+struct EntryPieces {
   FILE* fp = nullptr;           // the open entry file (not owned)
   std::vector<char> buf;        // block storage plus entry_block_padding bytes
   std::size_t begin = 0;        // first unread byte in buf
@@ -33,8 +39,17 @@ struct EntryReader {
 };
 
 // Prepares reader for the open file fp, keeping its block storage from earlier files.
-void entry_reader_start(EntryReader& reader, FILE* fp);
+void entry_pieces_start(EntryPieces& reader, FILE* fp);
 
 // The next piece, NUL-terminated, or null at the end of the file. A read error ends the file
 // as the end of file would. The text stays valid until the next call.
-const char* entry_next_piece(EntryReader& reader);
+const char* entry_next_piece(EntryPieces& reader);
+
+// The unread bytes of the current block (the first block of the file when nothing was taken
+// yet: up to entry_block_size bytes), without taking them. Empty at the end of the file.
+// Valid until the next call on reader.
+std::string_view entry_pieces_peek(EntryPieces& reader);
+
+// Appends every unread byte of the file, NUL bytes and all, to text; the reader is then at
+// the end of the file. For formats that are read whole rather than line by line.
+void entry_pieces_take_rest(EntryPieces& reader, std::string& text);

@@ -1,9 +1,11 @@
-#include "shift_row.h"
+#include "nmrstar21_row.h"
 
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -100,21 +102,50 @@ bool scan_float(const char*& p, float& value) {
   return true;
 }
 
+// The shift of a row: "%f", keeping the characters it converted.
+bool scan_shift(const char*& p, ShiftRow& row) {
+  p = skip_space(p);
+  const char* start = p;
+  if (!scan_float(p, row.shift)) return false;
+  row.value = std::string_view(start, static_cast<std::size_t>(p - start));
+  return true;
+}
+
+// A NUL-terminated copy of one value, for the conversions above; short values (every number
+// an entry holds) stay on the stack.
+struct TerminatedValue {
+  char small[64];
+  std::string large;
+  const char* text;
+};
+
+void terminate_value(std::string_view value, TerminatedValue& copy) {
+  if (value.size() < sizeof copy.small) {
+    std::memcpy(copy.small, value.data(), value.size());
+    copy.small[value.size()] = '\0';
+    copy.text = copy.small;
+  } else {
+    copy.large.assign(value);
+    copy.text = copy.large.c_str();
+  }
+}
+
 }  // namespace
 
 bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
   const char* p = text;
+  row.assembly = {};
   if (layout == RowLayout::author_second) {
     std::string_view author;
     return scan_int(p, row.assign_id) && scan_word(p, author) && scan_int(p, row.seq_code) &&
            scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
-           scan_float(p, row.shift);
+           scan_shift(p, row);
   }
   // "%d%d%s%s%s%f", counting the conversions.
   int converted = 0;
   if (scan_int(p, row.assign_id) && ++converted && scan_int(p, row.seq_code) && ++converted &&
       scan_word(p, row.label) && ++converted && scan_word(p, row.atom) && ++converted &&
-      scan_word(p, row.type) && ++converted && scan_float(p, row.shift))
+      scan_word(p, row.type) && ++converted && scan_shift(p, row))
     return true;
   if (converted != 5) return false;
   // Five conversions: a third integer stood where the label was expected, so the row carries
@@ -123,7 +154,34 @@ bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
   int author = 0;
   return scan_int(p, row.assign_id) && scan_int(p, author) && scan_int(p, row.seq_code) &&
          scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
-         scan_float(p, row.shift);
+         scan_shift(p, row);
+}
+
+bool convert_int(std::string_view text, int& value) {
+  TerminatedValue copy;
+  terminate_value(text, copy);
+  const char* p = copy.text;
+  return scan_int(p, value);
+}
+
+bool convert_float(std::string_view text, float& value, std::string_view& converted) {
+  TerminatedValue copy;
+  terminate_value(text, copy);
+  const char* p = skip_space(copy.text);
+  const std::size_t start = static_cast<std::size_t>(p - copy.text);
+  if (!scan_float(p, value)) return false;
+  converted = text.substr(start, static_cast<std::size_t>(p - copy.text) - start);
+  return true;
+}
+
+bool convert_word(std::string_view text, std::string_view& word) {
+  std::size_t start = 0;
+  while (start < text.size() && is_scan_space(text[start])) ++start;
+  std::size_t end = start;
+  while (end < text.size() && text[end] != '\0' && !is_scan_space(text[end])) ++end;
+  if (end == start) return false;
+  word = text.substr(start, end - start);
+  return true;
 }
 
 std::string_view first_token(const char* text) {

@@ -1,4 +1,4 @@
-#include "entry_reader.h"
+#include "entry_pieces.h"
 
 #include <cstring>
 
@@ -6,11 +6,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "guarded.h"
-
-void entry_reader_start(EntryReader& reader, FILE* fp) {
-  if (reader.buf.empty())
-    GUARDED_RESIZE(reader.buf, entry_block_size + entry_block_padding, "reader.buf");
+void entry_pieces_start(EntryPieces& reader, FILE* fp) {
+  if (reader.buf.size() < entry_buffer_size) reader.buf.resize(entry_buffer_size);
   reader.fp = fp;
   reader.begin = 0;
   reader.end = 0;
@@ -44,7 +41,7 @@ std::uint64_t line_feeds_of_64(const char* p) {
 // are short (50 bytes on average): the line feeds of a 64-byte window are found at once and
 // kept, so consecutive lines in one window cost a bit scan each instead of a search.
 // REQUIRES: limit <= reader.end; the padding keeps every window inside the buffer.
-std::size_t find_line_feed(EntryReader& reader, std::size_t from, std::size_t limit) {
+std::size_t find_line_feed(EntryPieces& reader, std::size_t from, std::size_t limit) {
   std::size_t base = from & ~std::size_t{63};
   if (base != reader.feed_base) {
     reader.feed_base = base;
@@ -61,8 +58,16 @@ std::size_t find_line_feed(EntryReader& reader, std::size_t from, std::size_t li
   return at < limit ? at : limit;
 }
 
+// Puts back the byte that the last piece's terminator replaced.
+void restore_cut(EntryPieces& reader) {
+  if (reader.cut != 0) {
+    reader.buf[reader.cut] = reader.cut_saved;
+    reader.cut = 0;
+  }
+}
+
 // Moves the unread bytes to the front of the buffer and reads more behind them.
-void refill(EntryReader& reader) {
+void refill(EntryPieces& reader) {
   const std::size_t kept = reader.end - reader.begin;
   if (kept > 0 && reader.begin > 0)
     std::memmove(reader.buf.data(), reader.buf.data() + reader.begin, kept);
@@ -79,11 +84,8 @@ void refill(EntryReader& reader) {
 
 }  // namespace
 
-const char* entry_next_piece(EntryReader& reader) {
-  if (reader.cut != 0) {
-    reader.buf[reader.cut] = reader.cut_saved;
-    reader.cut = 0;
-  }
+const char* entry_next_piece(EntryPieces& reader) {
+  restore_cut(reader);
   for (;;) {
     char* start = reader.buf.data() + reader.begin;
     const std::size_t avail = reader.end - reader.begin;
@@ -104,4 +106,23 @@ const char* entry_next_piece(EntryReader& reader) {
     if (reader.at_eof) return nullptr;
     refill(reader);
   }
+}
+
+std::string_view entry_pieces_peek(EntryPieces& reader) {
+  restore_cut(reader);
+  if (reader.begin == reader.end && !reader.at_eof) refill(reader);
+  return std::string_view(reader.buf.data() + reader.begin, reader.end - reader.begin);
+}
+
+void entry_pieces_take_rest(EntryPieces& reader, std::string& text) {
+  restore_cut(reader);
+  text.append(reader.buf.data() + reader.begin, reader.end - reader.begin);
+  reader.begin = reader.end;
+  while (!reader.at_eof) {
+    const std::size_t got = std::fread(reader.buf.data(), 1, entry_block_size, reader.fp);
+    text.append(reader.buf.data(), got);
+    if (got == 0) reader.at_eof = true;
+  }
+  reader.begin = reader.end = 0;
+  reader.feed_base = 1;
 }

@@ -1,0 +1,51 @@
+#include "nmrstar21_loops.h"
+
+#include <cstring>
+
+namespace {
+
+// The last tag of a 2.1 chemical-shift loop header; the rows follow it.
+constexpr std::string_view ambiguity_tag = "_Chem_shift_ambiguity_code";
+constexpr std::string_view author_tag = "_Residue_author_seq_code";
+
+}  // namespace
+
+void note_header_token(LoopHeader& header, std::string_view token) {
+  if (token == "loop_") {
+    header = LoopHeader{true, 0, false};
+  } else if (token.empty() || token[0] == '#') {
+    // Blank and comment lines neither extend nor end a header.
+  } else if (token[0] == '_') {
+    if (header.open && ++header.tags == 2 && token == author_tag) header.author_second = true;
+  } else {
+    header = LoopHeader{};  // a value, "stop_", "save_": no header is being read
+  }
+}
+
+void star21_loops_start(Star21Loops& reader, FILE* fp) {
+  entry_pieces_start(reader.pieces, fp);
+  reader.header = LoopHeader{};
+  reader.layout = RowLayout::plain;
+}
+
+bool star21_next_loop(Star21Loops& reader) {
+  LoopHeader& header = reader.header;
+  while (const char* piece = entry_next_piece(reader.pieces)) {
+    // Most lines outside shift loops are tags and values: their first character settles them
+    // without reading their first token to its end.
+    const char* start = piece;
+    while (is_scan_space(*start)) ++start;
+    if (start[0] == '_' && start[1] == 'C' &&
+        std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
+      reader.layout =
+          header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
+      header = LoopHeader{};
+      return true;
+    }
+    if (header.open || *start == 'l')
+      note_header_token(header, first_token(start));
+    else if (*start != '\0' && *start != '_' && *start != '#')
+      header = LoopHeader{};
+  }
+  return false;
+}

@@ -1,0 +1,25 @@
+#include "harvest_star3.h"
+
+#include <vector>
+
+#include "messages.h"
+#include "nmrstar3_shifts.h"
+#include "report.h"
+#include "star_reader.h"
+
+void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+                        HarvestScratch& scratch) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  const std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(reader);
+  for (const StarProblem& p : reader.problems)
+    tally_say(params.verbosity, level_warnings, stderr, p.fatal ? msg_star_fatal : msg_star_problem,
+              p.what.c_str(), scratch.path.c_str(), p.line);
+  if (reader.failed) return;
+  ShiftRow row{};
+  for (const Star3ShiftList& list : lists) {
+    LoopState loop;
+    for (const Star3ShiftRow& in : list.rows)
+      if (star3_shift_row(in, row)) take_shift_row(data, params, row, loop, scratch);
+  }
+}

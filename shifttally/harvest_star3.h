@@ -1,0 +1,17 @@
+// Harvesting an NMR-STAR 3 entry. The entry is read whole before anything is taken from it, so
+// an entry the STAR reader cannot read to its end (an unterminated quote or text block)
+// contributes nothing instead of half its shifts. Every assigned shift list is harvested, as
+// every 2.1 loop is, each row in the terms of a 2.1 row (methyl groups under their 2.1
+// pseudo-atom names) through the same take_shift_row.
+#pragma once
+
+#include <string_view>
+
+#include "harvest.h"
+
+// Harvests the assigned shift lists of the NMR-STAR 3 entry text, named scratch.path in
+// messages. Problems of the file are written as warnings (level 2) in file order, each with
+// its line; after one the reader could not read past, nothing of the entry is harvested.
+// REQUIRES: scratch.index was built for data.
+void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+                        HarvestScratch& scratch);
