@@ -24,6 +24,8 @@ AA1 = "ARDNCEQGHILKMFPSTWYV"
 LETTER = dict(zip(AA3, AA1))
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ATOM_SETS = {
+    # The literature's simplest reference: CA and CB alone (CA only for glycine).
+    "cacb": ("CA and CB", None),
     "backbone": ("H, HA (HA2, HA3 of glycine), C, CA, CB, N", os.path.join(ROOT, "examples", "atoms_backbone.in")),
     # The regularly observed H, C and N atoms. Adding the rarely observed ones (examples/
     # atoms_bmrb_all.in: hydroxyl and imidazole protons, ring carbons ...) leaves covariances
@@ -32,6 +34,39 @@ ATOM_SETS = {
     "all": ("backbone and side-chain H, C and N atoms of examples/atoms_all.in",
             os.path.join(ROOT, "examples", "atoms_all.in")),
 }
+
+
+# Spin systems split by what they carry: (name, test on the counts of H, C and N shifts).
+SPLITS = [
+    ("all spin systems", lambda h, c, n: True),
+    ("no carbon shift", lambda h, c, n: c == 0),
+    ("at least 2 carbon shifts", lambda h, c, n: c >= 2),
+    ("at least 2 protons and 3 carbons", lambda h, c, n: h >= 2 and c >= 3),
+]
+
+
+def atom_file_of(atoms, work):
+    """The atom list of an atom set; the CA/CB list is cut from the backbone list."""
+    description, path = ATOM_SETS[atoms]
+    if path is not None:
+        return path
+    path = os.path.join(work, "atoms_cacb.in")
+    with open(ATOM_SETS["backbone"][1]) as f, open(path, "w") as out:
+        out.writelines(line for line in f
+                       if line.startswith("#") or line.split()[1:2] in (["CA"], ["CB"]))
+    return path
+
+
+def shift_counts(stream_text):
+    """(H, C, N) shift counts of every record of a spinlister stream, in order."""
+    counts = []
+    for line in stream_text.splitlines():
+        if line.startswith("<res "):
+            counts.append({"H": 0, "C": 0, "N": 0})
+        elif line.startswith("  <cs ") and counts:
+            kind = line.split('type="')[1][0]
+            counts[-1][kind] = int(line.split('n="')[1].split('"')[0])
+    return [(c["H"], c["C"], c["N"]) for c in counts]
 
 
 def run(cmd, stdin=None, stdout=None):
@@ -62,7 +97,8 @@ def evaluate(args):
     results = collections.defaultdict(list)
     seconds = collections.defaultdict(float)
     work = tempfile.mkdtemp(prefix="evaluate-")
-    for atoms, (_, atom_file) in ATOM_SETS.items():
+    for atoms in ATOM_SETS:
+        atom_file = atom_file_of(atoms, work)
         modes = args.modes if atoms in args.full_modes_atoms else \
             [m for m in args.modes if m.startswith("csp")]
         for k, test in enumerate(folds):
@@ -76,6 +112,7 @@ def evaluate(args):
                      "-o", stats, "-bd", args.entries], stdin=f)
             stream = os.path.join(work, "stream.xml")
             truth = []
+            counts = []
             with open(stream, "w") as out:
                 for entry in test:
                     truth_file = os.path.join(work, "truth.tsv")
@@ -83,6 +120,7 @@ def evaluate(args):
                                   "-unknown", "-truth", truth_file,
                                   os.path.join(args.entries, entry)])
                     out.write(listed.stdout.decode())
+                    counts += shift_counts(listed.stdout.decode())
                     with open(truth_file) as t:
                         truth += [line.split("\t")[2].strip() for line in t
                                   if not line.startswith("#")]
@@ -95,14 +133,15 @@ def evaluate(args):
                 seconds[(atoms, mode)] += time.time() - start
                 ranking = parse_report(report)
                 for record, label in enumerate(truth, start=1):
-                    results[(atoms, mode)].append((LETTER[label], ranking.get(record, [])))
+                    results[(atoms, mode)].append(
+                        (LETTER[label], ranking.get(record, []), counts[record - 1]))
             print("fold %d/%d, %s atoms: %d spin systems" % (k + 1, args.folds, atoms, len(truth)),
                   file=sys.stderr)
     return entries, results, seconds
 
 
 def top(hits, k):
-    return sum(1 for true, ranking in hits if true in ranking[:k])
+    return sum(1 for true, ranking, _ in hits if true in ranking[:k])
 
 
 def write_confusion(path, hits, title):
@@ -111,7 +150,7 @@ def write_confusion(path, hits, title):
     import matplotlib.pyplot as plt
     labels = list(AA1) + ["-"]
     counts = [[0] * len(labels) for _ in AA1]
-    for true, ranking in hits:
+    for true, ranking, _ in hits:
         predicted = ranking[0] if ranking else "-"
         counts[AA1.index(true)][labels.index(predicted)] += 1
     fractions = [[c / max(1, sum(row)) for c in row] for row in counts]
@@ -146,6 +185,17 @@ def write_markdown(args, entries, results, seconds):
             seconds[(atoms, mode)]))
     lines += ["", "Atom sets: " + "; ".join("**%s**: %s" % (a, d) for a, (d, _) in
                                             ATOM_SETS.items()) + ".", ""]
+    lines += ["## By what a spin system carries (top-1 / top-3, spin systems)", "",
+              "| atoms | method | " + " | ".join(name for name, _ in SPLITS) + " |",
+              "| --- | --- |" + " ---: |" * len(SPLITS)]
+    for (atoms, mode), hits in results.items():
+        cells = []
+        for _, keep in SPLITS:
+            part = [h for h in hits if keep(*h[2])]
+            n = len(part)
+            cells.append("%.3f / %.3f (%d)" % (top(part, 1) / max(n, 1), top(part, 3) / max(n, 1), n))
+        lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join(cells)))
+    lines.append("")
     lines += ["## Per residue type (top-1 / top-3)", ""]
     keys = list(results)
     lines.append("| type | " + " | ".join("%s -%s" % k for k in keys) + " |")
@@ -174,7 +224,7 @@ def main():
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
     parser.add_argument("--modes", default="cfpi,cfpd,cspi,cspd")
-    parser.add_argument("--full-modes-atoms", default="backbone",
+    parser.add_argument("--full-modes-atoms", default="cacb,backbone",
                         help="atom sets on which the full-permutation methods run")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
