@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -52,6 +53,7 @@ void init_parameters(TallyParams& params) {
   params.pcc = 0;
   params.plcc = 0;
   params.gan = 0;
+  params.outliers = 0.0;
   params.in_fname = default_in_fname;
   params.out_fname = default_out_fname;
   params.BMRB_dir = default_bmrb_dir;
@@ -78,6 +80,7 @@ void print_usage(FILE* stream, char** argv) {
   std::fputs(usage_i_line4, stream);
   std::fputs(usage_i_line5, stream);
   std::fprintf(stream, usage_o, default_out_fname);
+  std::fputs(usage_outliers, stream);
   std::fputs(usage_pcc, stream);
   std::fputs(usage_plcc, stream);
   std::fprintf(stream, usage_version, tally_release);
@@ -108,6 +111,13 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
     } else if (std::strcmp(arg, "-o") == 0) {
       if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-o");
       copy_option_value(DIAG_HERE, params.out_fname, argv[++i], "params->out_fname");
+    } else if (std::strcmp(arg, "-outliers") == 0) {
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-outliers");
+      const char* value = argv[++i];
+      char* end = nullptr;
+      params.outliers = std::strtod(value, &end);
+      if (end == value || *end != '\0' || !(params.outliers > 0.0) || !std::isfinite(params.outliers))
+        fail_with_usage(params, argv, level_errors, msg_outliers_not_positive, value);
     } else if (std::strcmp(arg, "-pcc") == 0) {
       params.pcc = 1;
     } else if (std::strcmp(arg, "-plcc") == 0) {

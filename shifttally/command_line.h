@@ -11,6 +11,7 @@ struct TallyParams {
   int pcc;                // 1: append correlation blocks to the statistics file (-pcc)
   int plcc;               // 1: write the LaTeX correlation chart shifttally.tex (-plcc)
   int gan;                // 1: group atom names by their first two characters (-gan)
+  double outliers;        // K of -outliers: drop shifts beyond K standard deviations; 0: keep all
   std::string in_fname;   // atom list file (-i)
   std::string out_fname;  // statistics file written by the run (-o)
   std::string BMRB_dir;   // directory holding the entry files, without a final "/" (-bd)

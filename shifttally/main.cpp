@@ -7,6 +7,7 @@
 #include "covariance.h"
 #include "harvest.h"
 #include "latex_chart.h"
+#include "outliers.h"
 #include "statistics.h"
 #include "tally_data.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   init_htbl_AA3(data, params);
   init_htbl(data, params);
   get_data(data, params);
+  if (params.outliers > 0.0) drop_outliers(data, params.outliers, params.verbosity);
 
   compute_stats(data);
   print_stats(data, params);

@@ -32,6 +32,9 @@ inline constexpr char usage_i_line3[] = "                    ALA     HA       H\
 inline constexpr char usage_i_line4[] = "                    ALA     CB       C\n";
 inline constexpr char usage_i_line5[] = "                    ...     ...      ...\n\n";
 inline constexpr char usage_o[] = "    -o file       : output statistics file (default = %s).\n\n";
+inline constexpr char usage_outliers[] =
+    "    -outliers K   : drop the shifts further than K standard deviations from their\n"
+    "                    atom's mean, again until none is left (K > 0; default: keep all).\n\n";
 inline constexpr char usage_pcc[] = "    -pcc          : print correlation coefficients.\n\n";
 inline constexpr char usage_plcc[] =
     "    -plcc         : print correlation coefficients in LateX format.\n\n";
@@ -56,6 +59,9 @@ inline constexpr char msg_verb_not_digit[] =
     "%s).\n";
 inline constexpr char msg_verb_out_of_range[] = "Error: verbosity level out of range: %d.\n";
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'.\n";
+inline constexpr char msg_outliers_not_positive[] =
+    "Error: the value for the '-outliers' option should be a positive number (you provided: "
+    "%s).\n";
 inline constexpr char msg_bmrb_dir_mandatory[] = "Error: BMRB directory is mandatory.\n";
 
 // Atom list and registry.
@@ -74,6 +80,11 @@ inline constexpr char msg_unexpected_eof[] = "Error: unexpected End-Of-File\n";
 // quote or text block), after which the entry contributes nothing.
 inline constexpr char msg_star_problem[] = "Warning: %s in '%s' line %ld\n";
 inline constexpr char msg_star_fatal[] = "Warning: %s in '%s' line %ld (skipping the entry)\n";
+
+// Outlier removal (-outliers), written at verbosity 3.
+inline constexpr char msg_outliers_dropped[] =
+    "Outliers: %d shift(s) of '%s' dropped (further than %g standard deviations from the "
+    "mean).\n";
 
 // The chart file of -plcc, always in the current directory.
 inline constexpr char latex_fname[] = "shifttally.tex";

@@ -9,6 +9,7 @@
 inline constexpr int level_always = 0;    // written at every verbosity, 0 included
 inline constexpr int level_errors = 1;    // errors
 inline constexpr int level_warnings = 2;  // warnings
+inline constexpr int level_info = 3;      // information beyond the warnings
 
 // Writes the printf-style message on stream when verbosity >= level, then flushes the stream
 // so that warnings on standard error and output on standard output keep their order.
