@@ -18,17 +18,22 @@ double assignment_sum(const AssignmentWeights& w) {
   // not yet placed; masks are visited downwards, so sum[mask without i] is still the value
   // from before atom j when mask is updated, and one array is enough.
   std::vector<double> sum(states, 0.0);
+  std::vector<unsigned char> placed(states, 0);  // shifts in each mask
+  for (std::size_t mask = 1; mask < states; ++mask) placed[mask] = placed[mask >> 1] + (mask & 1);
   sum[0] = 1.0;
   for (int j = 0; j < w.n_atoms; ++j) {
     const double free = w.free_factor[static_cast<std::size_t>(j)];
-    // After j + 1 atoms at most j + 1 shifts are placed: larger masks are still 0.
+    const double* held = w.held.data() + j;  // held[i * n_atoms]: shift i on atom j
     for (std::size_t mask = states; mask-- > 0;) {
-      if (__builtin_popcountll(mask) > j + 1) continue;
+      // After j + 1 atoms at most j + 1 shifts are placed: larger masks are still 0. A mask
+      // that the atoms left cannot complete never reaches the result, and only such masks
+      // read it, so it is left as it stands.
+      if (placed[mask] > j + 1 || placed[mask] + (w.n_atoms - 1 - j) < w.rows) continue;
       double value = sum[mask] * free;
-      for (int i = 0; i < w.rows; ++i) {
-        if ((mask >> i & 1U) == 0) continue;
-        const double held = w.held[static_cast<std::size_t>(i) * w.n_atoms + j];
-        if (held != 0.0) value += sum[mask ^ (std::size_t{1} << i)] * held;
+      for (std::size_t rest = mask; rest != 0; rest &= rest - 1) {
+        const int i = __builtin_ctzll(rest);
+        const double factor = held[static_cast<std::size_t>(i) * w.n_atoms];
+        if (factor != 0.0) value += sum[mask ^ (std::size_t{1} << i)] * factor;
       }
       sum[mask] = value;
     }

@@ -1,0 +1,41 @@
+// spintype_terms: what each of spintype's four modes would do on the given inputs, without
+// doing it: the terms each mode evaluates one by one, the steps of dynamic programming, and
+// the rough time spintype's long-run warning would announce. It measures configurations the
+// enumerating modes cannot finish (bench/spintype/README.md).
+// Usage: spintype_terms -af atoms -sf statistics < stream
+#include <cstdio>
+
+#include "atom_classes.h"
+#include "classify.h"
+#include "long_run.h"
+#include "params.h"
+#include "spin_reader.h"
+#include "stats_reader.h"
+
+int main(int argc, char** argv) {
+  static ClassifierParams params;
+  static ClassifierData data;
+  init_parameters(params);
+  process_command_line(argc, argv, params);
+  read_cs_to_analyse(params, data);
+  read_stats(params, data);
+  read_input_values(data);
+  std::printf("%d spin systems, %d classes\n", data.spin_count, data.class_count);
+  std::printf("mode   enumerated terms   dp steps   estimated time\n");
+  for (Mode mode : {Mode::full_indep, Mode::full_dep, Mode::select_indep, Mode::select_dep}) {
+    SumCost total;
+    double seconds = 0.0;
+    for (int s = 0; s < data.spin_count; ++s) {
+      for (int c = 0; c < data.class_count; ++c) {
+        const SumCost cost = pair_cost(data.vdata[s], data.sdata[c], mode);
+        total.terms += cost.terms;
+        total.dp_steps += cost.dp_steps;
+        seconds += cost_seconds(cost, mode, data.vdata[s].tot_num);
+      }
+    }
+    char duration[64];
+    format_duration(seconds, duration, sizeof duration);
+    std::printf("%-5s  %16.4g  %9.3g   %s\n", mode_option(mode), total.terms, total.dp_steps, duration);
+  }
+  return 0;
+}
