@@ -4,14 +4,17 @@
 # (spinlister -unknown) of the NMR-STAR 3.x entries whose BMRB ID has no 2.1 file there, so no
 # protein is classified with statistics that contain its own shifts. Both atom lists.
 # Usage: real_workload.sh BIN_DIR BMRB_DIR OUT_DIR
-# Writes OUT_DIR/{backbone,all}/{atoms.in,stats.txt,stream.xml,truth.tsv}, and
-# all/stream_dep.xml for the dependent modes on all atoms: the spin systems with at most 1e6
-# full-permutation terms over all classes (the ones the enumerating -cfpd finishes in
-# minutes), less those on which -cfpd or -cspd meets an exactly singular covariance
-# sub-matrix, which ends a whole run. Exits 77 when the BMRB folder is absent.
+# Writes OUT_DIR/{backbone,all}/{atoms.in,stats.txt,stream.xml,truth.tsv,terms.txt} (terms.txt:
+# the terms of every mode per spin system, from spintype_terms --each), and two subsets of the
+# all-atom stream for the dependent modes, whose runs end at the first exactly singular
+# covariance sub-matrix: all/stream_cfpd.xml, the spin systems with at most 1e6
+# full-permutation terms over all classes, and all/stream_cspd.xml, those with at most 1e5
+# plausible assignments, each less the spin systems on which that mode meets a singular
+# sub-matrix. Exits 77 when the BMRB folder is absent.
 set -euo pipefail
 bin=$(cd "$1" && pwd) bmrb=$2 out=$3
 [ -d "$bmrb/nmrstar2" ] && [ -d "$bmrb/nmrstar3" ] || { echo "SKIP: no BMRB entries in $bmrb"; exit 77; }
+[ -x "$bin/spintype_terms" ] || { echo "spintype_terms missing in $bin (cmake --build BUILD --target benchmarks)"; exit 1; }
 bmrb=$(cd "$bmrb" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$out"
@@ -22,23 +25,30 @@ ls "$bmrb/nmrstar2" | sed -n 's/^bmr\([0-9]*\)\.str$/\1/p' | sort >"$out/ids2.tx
 ls "$bmrb/nmrstar3" | sed -n 's/^bmr\([0-9]*\)_3\.str$/\1/p' | sort >"$out/ids3.txt"
 comm -13 "$out/ids2.txt" "$out/ids3.txt" | sort -n >"$out/blind_ids.txt"
 
-# keep_classifiable DIR IN OUT MODE...: the records of IN on which spintype with each MODE,
-# run on each record alone with DIR's atoms and statistics, succeeds.
-keep_classifiable() {
-  local dir=$1 in=$2 out=$3 split rec mode ok
-  shift 3
+# dependent_subset DIR MODE COLUMN LIMIT OUT: the records of DIR's stream whose terms in
+# COLUMN of terms.txt are at most LIMIT and on which spintype MODE, run on each record alone,
+# succeeds.
+dependent_subset() {
+  local dir=$1 mode=$2 column=$3 limit=$4 out=$5 split rec
   split=$(mktemp -d)
-  awk -v dir="$split" '/^<res /{n++; f=sprintf("%s/%06d.xml", dir, n)} n{print >f} /^<\/res>/{close(f)}' "$in"
+  awk -v dir="$split" -v col="$column" -v limit="$limit" '
+    FNR == NR { if (FNR > 1 && $col <= limit) keep[$1] = 1; next }
+    /^<res / { n++; f = keep[n] ? sprintf("%s/%06d.xml", dir, n) : "" }
+    n && f != "" { print > f }
+    /^<\/res>/ && f != "" { close(f); f = "" }' "$dir/terms.txt" "$dir/stream.xml"
   : >"$out"
+  : >"$out.log"
   for rec in "$split"/*.xml; do
-    ok=1
-    for mode in "$@"; do
-      "$bin/spintype" "$mode" -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$rec" >/dev/null 2>&1 || ok=0
-    done
-    [ $ok = 1 ] && cat "$rec" >>"$out"
+    if "$bin/spintype" "$mode" -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$rec" >/dev/null \
+      2>"$split/errors.txt"; then
+      cat "$rec" >>"$out"
+    else
+      echo "$mode, spin system $(basename "$rec" .xml): $(cat "$split/errors.txt")" >>"$out.log"
+    fi
   done
+  echo "$mode: $(grep -c '^<res ' "$out") spin systems of at most $limit terms" \
+    "and no singular sub-matrix, $(ls "$split"/*.xml | wc -l) of at most $limit terms"
   rm -rf "$split"
-  echo "$*: $(grep -c '^<res ' "$out") of $(grep -c '^<res ' "$in") spin systems without a singular sub-matrix"
 }
 
 for list in backbone all; do
@@ -60,11 +70,10 @@ for list in backbone all; do
       "$bmrb/nmrstar3/bmr${id}_3.str" >>"$dir/stream.xml" 2>>"$dir/spinlister.log" || true
     [ -f "$dir/truth_$id.tsv" ] && cat "$dir/truth_$id.tsv" >>"$dir/truth.tsv" && rm "$dir/truth_$id.tsv"
   done <"$out/blind_ids.txt"
+  "$bin/spintype_terms" --each -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$dir/stream.xml" \
+    >"$dir/terms.txt"
   echo "$list: $(wc -l <"$out/blind_ids.txt") entries, $(grep -c '^<res ' "$dir/stream.xml") spin systems"
 done
 
-all=$out/all
-awk -v limit=1e6 -f "$root/bench/spintype/terms_filter.awk" "$all/atoms.in" "$all/stream.xml" \
-  >"$all/stream_small.xml"
-keep_classifiable "$all" "$all/stream_small.xml" "$all/stream_dep.xml" -cfpd -cspd
-rm "$all/stream_small.xml"
+dependent_subset "$out/all" -cfpd 3 1e6 "$out/all/stream_cfpd.xml"
+dependent_subset "$out/all" -cspd 5 1e5 "$out/all/stream_cspd.xml"
