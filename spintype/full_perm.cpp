@@ -12,6 +12,7 @@
 #include "guarded.h"
 #include "likelihood_terms.h"
 #include "lu_kernels.h"
+#include "quadratic_form.h"
 #include "row_matrix.h"
 
 namespace {
@@ -206,9 +207,32 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
     fill_covariance_rows(cov, means, r, row_atom.data(), first_row[t], first_row[t + 1]);
     return w;
   };
+  // The form's row sums run over the columns in increasing order (quadratic_form.h), and an
+  // ordering of a type changes only that type's rows of the deviation vector, and only from
+  // the first position where it differs from the previous ordering (lexicographic order
+  // mostly changes the last few). So the row sums after every column are kept, and each
+  // ordering continues them from its first changed column.
+  const std::size_t width = static_cast<std::size_t>(std::max(d, 1));
+  std::vector<double> diff(width);                                  // values - means, ppm
+  std::vector<double> sums_after(static_cast<std::size_t>(d + 1) * width);  // row k: columns < k
+  std::vector<int> shown[type_count];  // each type's ordering the row sums were formed with
+  int current[type_count] = {0, 0, 0};  // leading positions of shown[t] still in the sums
+  for (int t = 0; t < type_count; ++t) shown[t].resize(static_cast<std::size_t>(b[t].n_obs));
   auto place_values = [&](int t) {
     take_permutation(e[t]);
-    for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[e[t].order[i]];
+    int changed = 0;
+    while (changed < current[t] && e[t].order[changed] == shown[t][changed]) ++changed;
+    if (changed == b[t].n_obs) return;
+    for (int i = changed; i < b[t].n_obs; ++i) {
+      const int row = first_row[t] + i;
+      shown[t][i] = e[t].order[i];
+      values[row] = b[t].x[e[t].order[i]];
+      diff[row] = values[row] - means[row];
+    }
+    form_row_sums_kept(inv_cov, d, diff.data(), first_row[t] + changed, first_row[t + 1],
+                       sums_after.data(), static_cast<int>(width));
+    current[t] = b[t].n_obs;
+    for (int u = t + 1; u < type_count; ++u) current[u] = 0;
   };
 
   double sum = 0.0;
@@ -225,6 +249,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
         // of 0.0; its covariance row is zero, so the sub-matrix is not even decomposable.
         if (any_atom_without_spread(r, row_atom.data(), d)) continue;
         const double h = 0.5 * lu_log_determinant_and_inverse(cov, ws, inv_cov);
+        current[type_H] = current[type_C] = current[type_N] = 0;  // a new inverse
         gsl_permutation_init(e[type_H].perm);
         do {
           place_values(type_H);
@@ -234,7 +259,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
             gsl_permutation_init(e[type_N].perm);
             do {
               place_values(type_N);
-              const double q = mahalanobis_in(values, means, inv_cov, ws);
+              const double q = form_from_row_sums(sums_after.data() + d * width, diff.data(), d);
               sum += w_h * w_c * w_n * mvn_term(q, h, c);
             } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
           } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);

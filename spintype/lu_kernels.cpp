@@ -63,8 +63,8 @@ void inverse_from_factors(const double* const* lu_mat, int n, const int* index, 
 // goes through exactly the same subtractions, in the same order, and the same division, so the
 // result is bit for bit the same; but the columns' independent chains run side by side (and
 // in vector registers) instead of one long dependent chain of subtractions per column.
-void inverse_from_factors_by_rows(const double* const* lu_mat, int n, const int* index,
-                                  double** inv) {
+__attribute__((target_clones("avx2", "default"))) void inverse_from_factors_by_rows(
+    const double* const* lu_mat, int n, const int* index, double** inv) {
   // Column index[k] starts as unit vector k.
   for (int i = 0; i < n; ++i) {
     double* out = inv[i];
@@ -104,8 +104,8 @@ double form_of_difference(const gsl_matrix* a, gsl_vector* first, gsl_vector* se
 
 }  // namespace
 
-void lu_matrix_decomposition(const double* const* a, int n, int* index, double* sign,
-                             double** lu_mat) {
+__attribute__((target_clones("avx2", "default"))) void lu_matrix_decomposition(
+    const double* const* a, int n, int* index, double* sign, double** lu_mat) {
   if (n > 0) std::memcpy(lu_mat[0], a[0], sizeof(double) * n * n);
   *sign = 1.0;
   for (int i = 0; i < n; ++i) index[i] = i;
@@ -122,13 +122,16 @@ void lu_matrix_decomposition(const double* const* a, int n, int* index, double* 
         *sign = -*sign;
       }
     }
-    const double* q = lu_mat[index[i]];
+    const double* __restrict q = lu_mat[index[i]];
     const double p = q[i];
     if (p == 0.0) fail("%s", msg_singular);
     for (int j = i + 1; j < n; ++j) {
-      double* r = lu_mat[index[j]];
-      r[i] = r[i] / p;
-      for (int k = i + 1; k < n; ++k) r[k] = r[k] - r[i] * q[k];
+      double* __restrict r = lu_mat[index[j]];
+      // The multiplier is kept in place and read from a register, so that the row update,
+      // whose elements are independent, runs in vector registers.
+      const double multiplier = r[i] / p;
+      r[i] = multiplier;
+      for (int k = i + 1; k < n; ++k) r[k] = r[k] - multiplier * q[k];
     }
   }
 }
