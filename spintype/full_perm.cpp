@@ -215,18 +215,20 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   const std::size_t width = static_cast<std::size_t>(std::max(d, 1));
   std::vector<double> diff(width);                                  // values - means, ppm
   std::vector<double> sums_after(static_cast<std::size_t>(d + 1) * width);  // row k: columns < k
-  std::vector<int> shown[type_count];  // each type's ordering the row sums were formed with
+  std::vector<std::size_t> shown[type_count];  // each type's ordering in the row sums
   int current[type_count] = {0, 0, 0};  // leading positions of shown[t] still in the sums
   for (int t = 0; t < type_count; ++t) shown[t].resize(static_cast<std::size_t>(b[t].n_obs));
+  const std::size_t* orders[type_count];  // the permutations' elements, read in place
+  for (int t = 0; t < type_count; ++t) orders[t] = gsl_permutation_data(e[t].perm);
   auto place_values = [&](int t) {
-    take_permutation(e[t]);
+    const std::size_t* order = orders[t];
     int changed = 0;
-    while (changed < current[t] && e[t].order[changed] == shown[t][changed]) ++changed;
+    while (changed < current[t] && order[changed] == shown[t][changed]) ++changed;
     if (changed == b[t].n_obs) return;
     for (int i = changed; i < b[t].n_obs; ++i) {
       const int row = first_row[t] + i;
-      shown[t][i] = e[t].order[i];
-      values[row] = b[t].x[e[t].order[i]];
+      shown[t][i] = order[i];
+      values[row] = b[t].x[order[i]];
       diff[row] = values[row] - means[row];
     }
     form_row_sums_kept(inv_cov, d, diff.data(), first_row[t] + changed, first_row[t + 1],
@@ -248,7 +250,8 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
         // An atom without spread has density 0, so every ordering of this choice adds a term
         // of 0.0; its covariance row is zero, so the sub-matrix is not even decomposable.
         if (any_atom_without_spread(r, row_atom.data(), d)) continue;
-        const double h = 0.5 * lu_log_determinant_and_inverse(cov, ws, inv_cov);
+        // inv_cov holds the inverse transposed: the form reads the inverse by columns.
+        const double h = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
         current[type_H] = current[type_C] = current[type_N] = 0;  // a new inverse
         gsl_permutation_init(e[type_H].perm);
         do {

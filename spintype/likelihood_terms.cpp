@@ -71,9 +71,4 @@ bool any_atom_without_spread(const ResidueStats& r, const int* atoms, int count)
   return false;
 }
 
-double mvn_term(double q, double h, double c) {
-  if (q < 0) return std::exp(-0.5 * std::fabs(q) - c - (-h));
-  return std::exp(-0.5 * std::fabs(q) - c - h);
-}
-
 double mvn_constant(int d) { return 0.5 * d * std::log(two_pi); }

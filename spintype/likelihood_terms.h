@@ -4,6 +4,7 @@
 // the same terms) forms its products in the same order.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "records.h"
@@ -62,7 +63,11 @@ bool any_atom_without_spread(const ResidueStats& r, const int* atoms, int count)
 
 // exp(-0.5 |Q| - c - h), with -h in place of h when Q < 0 (a sub-matrix that is not positive
 // definite): the multivariate normal density for log-determinant 2h and c = 0.5 d ln(2 pi).
-double mvn_term(double q, double h, double c);
+// Inline: the full dependent engine evaluates it for every one of up to billions of terms.
+inline double mvn_term(double q, double h, double c) {
+  if (q < 0) return std::exp(-0.5 * std::fabs(q) - c - (-h));
+  return std::exp(-0.5 * std::fabs(q) - c - h);
+}
 
 // c = 0.5 d ln(2 pi) for a vector of d shifts.
 double mvn_constant(int d);

@@ -62,34 +62,36 @@ void inverse_from_factors(const double* const* lu_mat, int n, const int* index, 
 // The same n solves as inverse_from_factors, carried out on all columns at once: each element
 // goes through exactly the same subtractions, in the same order, and the same division, so the
 // result is bit for bit the same; but the columns' independent chains run side by side (and
-// in vector registers) instead of one long dependent chain of subtractions per column.
-__attribute__((target_clones("avx2", "default"))) void inverse_from_factors_by_rows(
+// in vector registers) instead of one long dependent chain of subtractions per column. The
+// solve with unit vector k is column index[k] of the inverse, so it is done in that column of
+// inv (order n) from the start.
+__attribute__((target_clones("avx2", "default"))) void solve_unit_columns(
     const double* const* lu_mat, int n, const int* index, double** inv) {
-  // Column index[k] starts as unit vector k.
+  double** work = inv;
   for (int i = 0; i < n; ++i) {
-    double* out = inv[i];
-    for (int c = 0; c < n; ++c) out[c] = 0.0;
+    double* out = work[i];
+    for (int k = 0; k < n; ++k) out[k] = 0.0;
     out[index[i]] = 1.0;
   }
   for (int i = 0; i < n; ++i) {
     const double* row = lu_mat[index[i]];
-    double* __restrict out = inv[i];
+    double* __restrict out = work[i];
     for (int j = 0; j < i; ++j) {
       const double l = row[j];
-      const double* __restrict done = inv[j];
-      for (int c = 0; c < n; ++c) out[c] = out[c] - l * done[c];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - l * done[k];
     }
   }
   for (int i = n - 1; i >= 0; --i) {
     const double* row = lu_mat[index[i]];
-    double* __restrict out = inv[i];
+    double* __restrict out = work[i];
     for (int j = i + 1; j < n; ++j) {
       const double u = row[j];
-      const double* __restrict done = inv[j];
-      for (int c = 0; c < n; ++c) out[c] = out[c] - u * done[c];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
     }
     const double pivot = row[i];
-    for (int c = 0; c < n; ++c) out[c] = out[c] / pivot;
+    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
   }
 }
 
@@ -176,6 +178,7 @@ void alloc_lu_workspace(LuWorkspace& ws, int n) {
   ws.n = n;
   ws.lu_mat = GUARDED_ROW_MATRIX(size, "(lu_mat)", "(lu_mat)[0]");
   ws.index = GUARDED_ALLOC(int, size, "index");
+  ws.work = GUARDED_ROW_MATRIX(size, "(work)", "(work)[0]");
   ws.first = GUARDED_ALLOC(double, size, "first");
   ws.second = GUARDED_ALLOC(double, size, "second");
 }
@@ -183,15 +186,27 @@ void alloc_lu_workspace(LuWorkspace& ws, int n) {
 void release_lu_workspace(LuWorkspace& ws) {
   GUARDED_RELEASE_ROW_MATRIX(ws.lu_mat, "(lu_mat)", "(lu_mat)[0]");
   GUARDED_RELEASE(ws.index, "index");
+  GUARDED_RELEASE_ROW_MATRIX(ws.work, "(work)", "(work)[0]");
   GUARDED_RELEASE(ws.first, "first");
   GUARDED_RELEASE(ws.second, "second");
+}
+
+double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
+                                                 double** inv_t) {
+  double sign = 1.0;
+  lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
+  const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
+  solve_unit_columns(ws.lu_mat, ws.n, ws.index, ws.work);
+  for (int i = 0; i < ws.n; ++i)
+    for (int j = 0; j < ws.n; ++j) inv_t[j][i] = ws.work[i][j];
+  return log_det;
 }
 
 double lu_log_determinant_and_inverse(const double* const* a, LuWorkspace& ws, double** inv) {
   double sign = 1.0;
   lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
   const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
-  inverse_from_factors_by_rows(ws.lu_mat, ws.n, ws.index, inv);
+  solve_unit_columns(ws.lu_mat, ws.n, ws.index, inv);
   return log_det;
 }
 

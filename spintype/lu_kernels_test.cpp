@@ -155,6 +155,13 @@ TEST(LuKernels, OneDecompositionGivesTheBitsOfTwo) {
       EXPECT_TRUE(same_bits(mahalanobis_in(x.data(), m.data(), inv_once.data(), ws),
                             mahalanobis(x.data(), m.data(), inv_once.data(), n)))
           << n;
+      // And transposed.
+      Matrix inv_t(zeros);
+      EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse_transposed(a.data(), ws, inv_t.data()),
+                            log_det));
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          ASSERT_TRUE(same_bits(inv_t.rows[j][i], inv_twice.rows[i][j])) << "order " << n;
       release_lu_workspace(ws);
       EXPECT_EQ(ws.lu_mat, nullptr);
     }

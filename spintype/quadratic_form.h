@@ -13,12 +13,22 @@
 void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
                    const double* in, double* out);
 
-// form_row_sums over the columns first..end-1 that keeps the sums after every column: row
-// k of sums_after (n doubles, stride width) holds the sums over the columns below k; rows
-// first+1..end are written, row first is read (unless first is 0).
-void form_row_sums_kept(const double* const* a, int n, const double* v, int first, int end,
+// form_row_sums over the columns first..end-1, from the transpose of A (row j of a_t is
+// column j of A, so each column's contributions to the n sums are one contiguous run), keeping
+// the sums after every column: row k of sums_after (n doubles, stride width) holds the sums
+// over the columns below k; rows first+1..end are written, row first is read (unless first is
+// 0). Each sum receives the same additions in the same order as in form_row_sums.
+void form_row_sums_kept(const double* const* a_t, int n, const double* v, int first, int end,
                         double* sums_after, int width);
 
 // The form from the complete row sums: y[i] = 0.0 + 1.0 * sums[i], as dgemv stores its result
 // (alpha 1, beta 0), then the sum of y[i] * v[i] from 0.0 in increasing i, as ddot. 0 for n = 0.
-double form_from_row_sums(const double* sums, const double* v, int n);
+// Inline, as it runs once per term.
+inline double form_from_row_sums(const double* sums, const double* v, int n) {
+  double q = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double y = 0.0 + 1.0 * sums[i];
+    q += y * v[i];
+  }
+  return q;
+}

@@ -19,9 +19,12 @@ TEST(QuadraticForm, PiecesGiveTheBitsOfGslDgemvAndDdot) {
   std::uniform_real_distribution<double> u(-3.0, 3.0);
   for (int n = 1; n <= 12; ++n) {
     std::vector<double> block(n * n), x(n), m(n), v(n), sums(n), pieces(n);
-    std::vector<double*> rows(n);
-    for (int i = 0; i < n; ++i) rows[i] = block.data() + i * n;
+    std::vector<double> transposed(n * n), kept((n + 1) * n);
+    std::vector<double*> rows(n), columns(n);
+    for (int i = 0; i < n; ++i) rows[i] = block.data() + i * n, columns[i] = transposed.data() + i * n;
     for (double& e : block) e = u(rng);
+    for (int i = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j) columns[j][i] = rows[i][j];
     for (int i = 0; i < n; ++i) x[i] = 100 * u(rng), m[i] = 100 * u(rng), v[i] = x[i] - m[i];
     const double expected = mahalanobis(x.data(), m.data(), rows.data(), n);
     form_row_sums(rows.data(), n, v.data(), 0, n, nullptr, sums.data());
@@ -33,6 +36,12 @@ TEST(QuadraticForm, PiecesGiveTheBitsOfGslDgemvAndDdot) {
         form_row_sums(rows.data(), n, v.data(), cut2, n, pieces.data(), pieces.data());
         ASSERT_TRUE(same_bits(form_from_row_sums(pieces.data(), v.data(), n), expected))
             << n << " cut at " << cut1 << ", " << cut2;
+        // The same pieces from the transpose, with every column's sums kept.
+        form_row_sums_kept(columns.data(), n, v.data(), 0, cut1, kept.data(), n);
+        form_row_sums_kept(columns.data(), n, v.data(), cut1, cut2, kept.data(), n);
+        form_row_sums_kept(columns.data(), n, v.data(), cut2, n, kept.data(), n);
+        ASSERT_TRUE(same_bits(form_from_row_sums(kept.data() + n * n, v.data(), n), expected))
+            << n << " kept, cut at " << cut1 << ", " << cut2;
       }
   }
 }
