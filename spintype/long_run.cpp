@@ -8,16 +8,18 @@
 
 namespace {
 
-// Prices per unit of work in a Release build on the benchmark machine (bench/spintype/README.md),
-// ns. An enumerated independent term is a product of a few tabulated factors; a full dependent
-// term a d x d matrix-vector product; a selected dependent term an LU decomposition and an
-// inverse of order d.
-constexpr double enumerated_term_ns = 15.0;
-constexpr double dp_step_ns = 2.0;
-constexpr double full_dep_term_ns = 30.0;
-constexpr double full_dep_ns_per_d2 = 0.8;
-constexpr double select_dep_term_ns = 60.0;
-constexpr double select_dep_ns_per_d3 = 0.4;
+// Prices per unit of work, ns, fitted to Release runs on the real-data workload
+// (bench/spintype/README.md): an enumerated independent term is a product of a few tabulated
+// factors (25 ns with the loops around it); a dynamic-programming step one multiply-add; a full
+// dependent term continues the form's row sums and takes one exponential (72 ns on average at
+// 8 to 10 shifts); a selected dependent term decomposes and inverts its own sub-matrix (about
+// 1 us at 12 to 16 shifts).
+constexpr double enumerated_term_ns = 25.0;
+constexpr double dp_step_ns = 1.0;
+constexpr double full_dep_term_ns = 38.0;
+constexpr double full_dep_ns_per_d2 = 1.0;
+constexpr double select_dep_term_ns = 100.0;
+constexpr double select_dep_ns_per_d3 = 0.6;
 
 // A cheap upper bound of pair_cost, without the candidate selection of the selected modes:
 // the plausible assignments are among all assignments, and where the full independent sum
