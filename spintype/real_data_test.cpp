@@ -26,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Enumerated terms the test may spend on each of the two modes (about a quarter of a second in
+// Enumerated terms the test may spend on each of the two modes (about a fifth of a second in
 // a Release build), and per spin system over all classes.
-constexpr double allowed_terms = 1.5e7;
+constexpr double allowed_terms = 1e7;
 constexpr double allowed_terms_per_spin = 2e6;
 
 // Blind entries: 3.x files whose entry has no 2.1 file among the statistics' sources.
