@@ -12,7 +12,8 @@ void form_row_sums(const double* const* a, int n, const double* v, int first, in
   }
 }
 
-void form_row_sums_kept(const double* const* a_t, int n, const double* v, int first, int end,
+__attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(
+    const double* const* a_t, int n, const double* v, int first, int end,
                         double* sums_after, int width) {
   for (int k = first; k < end; ++k) {
     const double* __restrict column = a_t[k];

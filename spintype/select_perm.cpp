@@ -134,15 +134,6 @@ double select_perm_indep_dp(const TypeRecords& records, const TypeBlock b[type_c
 
 }  // namespace
 
-double select_perm_terms(const SpinSystem& s, const ResidueStats& r) {
-  TypeBlock b[type_count];
-  type_blocks(s, r, b);
-  TypeRecords records;
-  const double terms = prepare_records(records, b, r) ? admissible_terms(records, b, r) : 0.0;
-  release_records(records);
-  return terms;
-}
-
 SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent) {
   TypeBlock b[type_count];
   type_blocks(s, r, b);
@@ -159,6 +150,10 @@ SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool depend
   }
   release_records(records);
   return cost;
+}
+
+double select_perm_terms(const SpinSystem& s, const ResidueStats& r) {
+  return select_perm_cost(s, r, true).terms;  // the dependent engine enumerates them all
 }
 
 double select_perm_indep_proba(const SpinSystem& s, const ResidueStats& r, SumMethod method) {
