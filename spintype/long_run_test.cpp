@@ -93,7 +93,7 @@ TEST(LongRun, ProgressLineGoesFromZeroToAHundredPercent) {
     for (int c = 0; c < 2; ++c) progress_pair_done(p, s, c, 2);
   progress_finish(p);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "\r-cfpd:   0% of 84 terms\r-cfpd: 100% of 84 terms\n");
+            "\r-cfpd:   0.0% of 84 terms\r-cfpd: 100.0% of 84 terms\n");
   EXPECT_DOUBLE_EQ(p.done, e.seconds);
 }
 

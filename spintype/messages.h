@@ -98,7 +98,7 @@ inline constexpr char msg_record_long_line[] =
 inline constexpr char msg_long_run[] =
     "Warning: %s will evaluate %.3g terms, which takes about %s.\n";
 inline constexpr char duration_format[] = "%.3g %s";
-inline constexpr char progress_line[] = "\r%s: %3.0f%% of %.3g terms";
+inline constexpr char progress_line[] = "\r%s: %5.1f%% of %.3g terms";
 inline constexpr char progress_end[] = "\n";
 
 // Kernels.

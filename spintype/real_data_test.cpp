@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,12 +138,17 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
     std::vector<std::vector<double>> likelihoods;
     for (const SpinSystem& s : kept) likelihoods.emplace_back(s.proba, s.proba + data.class_count);
     EXPECT_EQ(report(data, kept, selected, SumMethod::dynamic_programming), enumerated) << mode;
+    double worst = 0.0;  // largest relative difference
     for (std::size_t k = 0; k < kept.size(); ++k)
-      for (int c = 0; c < data.class_count; ++c)
-        EXPECT_NEAR(kept[k].proba[c], likelihoods[k][c], 1e-12 * likelihoods[k][c])
+      for (int c = 0; c < data.class_count; ++c) {
+        const double enumerated_value = likelihoods[k][c];
+        EXPECT_NEAR(kept[k].proba[c], enumerated_value, 1e-12 * enumerated_value)
             << mode << " spin system " << k << " class " << c;
-    std::printf("%s: %zu of %d spin systems compared, up to %.3g terms each\n", mode,
-                kept.size(), data.spin_count, largest);
+        if (enumerated_value > 0)
+          worst = std::max(worst, std::fabs(kept[k].proba[c] - enumerated_value) / enumerated_value);
+      }
+    std::printf("%s: %zu of %d spin systems compared, up to %.3g terms each, relative difference"
+                " at most %.2g\n", mode, kept.size(), data.spin_count, largest, worst);
   }
   fs::remove_all(w.dir);
 }
