@@ -41,4 +41,6 @@ double assignment_sum(const AssignmentWeights& w) {
   return sum[states - 1];
 }
 
-double assignment_sum_steps(int m, int n) { return static_cast<double>(n) * m * std::ldexp(1.0, m); }
+double assignment_sum_steps(int m, int n) {
+  return static_cast<double>(n) * m * std::ldexp(1.0, m);
+}

@@ -102,7 +102,8 @@ void format_duration(double seconds, char* text, int size) {
                                {"minutes", 60}};
   for (const Unit& unit : units) {
     if (seconds >= 2 * unit.seconds) {
-      std::snprintf(text, static_cast<std::size_t>(size), duration_format, seconds / unit.seconds, unit.name);
+      std::snprintf(text, static_cast<std::size_t>(size), duration_format, seconds / unit.seconds,
+                    unit.name);
       return;
     }
   }

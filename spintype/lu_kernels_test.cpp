@@ -128,7 +128,11 @@ std::vector<std::vector<double>> random_matrix(std::mt19937& rng, int n) {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   std::vector<std::vector<double>> a(n, std::vector<double>(n));
   for (int i = 0; i < n; ++i)
-    for (int j = 0; j <= i; ++j) a[i][j] = a[j][i] = i == j ? 0.3 * u(rng) + (n % 3 ? 2.0 : 0.0) : u(rng);
+    for (int j = 0; j <= i; ++j) {
+      // Orders that are multiples of 3 get small diagonals: many row exchanges.
+      const double diagonal = 0.3 * u(rng) + (n % 3 ? 2.0 : 0.0);
+      a[i][j] = a[j][i] = i == j ? diagonal : u(rng);
+    }
   return a;
 }
 
@@ -148,7 +152,7 @@ TEST(LuKernels, OneDecompositionGivesTheBitsOfTwo) {
       EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse(a.data(), ws, inv_once.data()), log_det))
           << n;
       for (int i = 0; i < n * n; ++i)
-        ASSERT_TRUE(same_bits(inv_once.block[i], inv_twice.block[i])) << "order " << n << " at " << i;
+        ASSERT_TRUE(same_bits(inv_once.block[i], inv_twice.block[i])) << n << " at " << i;
       // The form on views over the workspace is the form on fresh GSL copies.
       std::vector<double> x(n), m(n);
       for (int i = 0; i < n; ++i) x[i] = 3 * i - 1.5, m[i] = 0.25 * i * i;

@@ -21,7 +21,10 @@ TEST(QuadraticForm, PiecesGiveTheBitsOfGslDgemvAndDdot) {
     std::vector<double> block(n * n), x(n), m(n), v(n), sums(n), pieces(n);
     std::vector<double> transposed(n * n), kept((n + 1) * n);
     std::vector<double*> rows(n), columns(n);
-    for (int i = 0; i < n; ++i) rows[i] = block.data() + i * n, columns[i] = transposed.data() + i * n;
+    for (int i = 0; i < n; ++i) {
+      rows[i] = block.data() + i * n;
+      columns[i] = transposed.data() + i * n;
+    }
     for (double& e : block) e = u(rng);
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) columns[j][i] = rows[i][j];

@@ -144,8 +144,10 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
         const double enumerated_value = likelihoods[k][c];
         EXPECT_NEAR(kept[k].proba[c], enumerated_value, 1e-12 * enumerated_value)
             << mode << " spin system " << k << " class " << c;
-        if (enumerated_value > 0)
-          worst = std::max(worst, std::fabs(kept[k].proba[c] - enumerated_value) / enumerated_value);
+        if (enumerated_value > 0) {
+          const double difference = std::fabs(kept[k].proba[c] - enumerated_value);
+          worst = std::max(worst, difference / enumerated_value);
+        }
       }
     std::printf("%s: %zu of %d spin systems compared, up to %.3g terms each, relative difference"
                 " at most %.2g\n", mode, kept.size(), data.spin_count, largest, worst);

@@ -68,7 +68,9 @@ void select_weights(AssignmentWeights& w, const AssignmentEnum& e, const TypeBlo
   reset_weights(w, open_shifts(e, b), b.n_atoms);
   TypeDensities dens;
   if (!counting) tabulate_densities(dens, r, b);
-  auto held_factor = [&](int i, int j) { return dens.held[static_cast<std::size_t>(i) * b.n_atoms + j]; };
+  auto held_factor = [&](int i, int j) {
+    return dens.held[static_cast<std::size_t>(i) * b.n_atoms + j];
+  };
   if (!counting)
     for (int j = 0; j < b.n_atoms; ++j) w.free_factor[j] = r.miss[b.offset + j];
   int row = 0;
