@@ -1,19 +1,16 @@
 #include "classify.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "full_perm.h"
+#include "long_run.h"
 #include "messages.h"
 #include "report.h"
 #include "select_perm.h"
 
 namespace {
-
-// Engines enumerate assignments of a type's shifts to distinct atoms of that type, so they are
-// only called when every type has enough atoms.
-bool skipped(const SpinSystem& s, const ResidueStats& r) {
-  return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
-}
 
 double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   switch (mode) {
@@ -25,14 +22,35 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   return 0.0;
 }
 
+// Runs one mode, announced first when it is long; its report follows.
+void run_mode(ClassifierData& data, Mode mode, bool verbose, const char* header) {
+  ModeEstimate estimate;
+  estimate_mode(data, mode, estimate);
+  Progress progress;
+  // The line is rewritten in place with carriage returns, which only a terminal shows as such.
+  const bool show_progress = announce_long_run(estimate, mode) && isatty(STDERR_FILENO) == 1;
+  if (show_progress) progress_start(progress, estimate, mode);
+  fill_probas(data, mode, show_progress ? &progress : nullptr);
+  if (show_progress) progress_finish(progress);
+  if (verbose) std::fputs(header, stdout);
+  print_probas(data);
+}
+
 }  // namespace
 
-void fill_probas(ClassifierData& data, Mode mode) {
+// Engines enumerate assignments of a type's shifts to distinct atoms of that type, so they are
+// only called when every type has enough atoms.
+bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
+  return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
+}
+
+void fill_probas(ClassifierData& data, Mode mode, Progress* progress) {
   for (int s = 0; s < data.spin_count; ++s) {
     SpinSystem& spin = data.vdata[s];
     for (int c = 0; c < data.class_count; ++c) {
       const ResidueStats& stats = data.sdata[c];
-      spin.proba[c] = skipped(spin, stats) ? 0.0 : engine_result(spin, stats, mode);
+      spin.proba[c] = engine_skipped(spin, stats) ? 0.0 : engine_result(spin, stats, mode);
+      if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
     }
   }
 }
@@ -44,24 +62,8 @@ void calculate_select_perm_dep_probas(ClassifierData& data) { fill_probas(data, 
 
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data) {
   const bool verbose = params.verbosity > 2;
-  if (params.cfpi == 1) {
-    calculate_full_perm_indep_probas(data);
-    if (verbose) std::fputs(header_cfpi, stdout);
-    print_probas(data);
-  }
-  if (params.cfpd == 1) {
-    calculate_full_perm_dep_probas(data);
-    if (verbose) std::fputs(header_cfpd, stdout);
-    print_probas(data);
-  }
-  if (params.cspi == 1) {
-    calculate_select_perm_indep_probas(data);
-    if (verbose) std::fputs(header_cspi, stdout);
-    print_probas(data);
-  }
-  if (params.cspd == 1) {
-    calculate_select_perm_dep_probas(data);
-    if (verbose) std::fputs(header_cspd, stdout);
-    print_probas(data);
-  }
+  if (params.cfpi == 1) run_mode(data, Mode::full_indep, verbose, header_cfpi);
+  if (params.cfpd == 1) run_mode(data, Mode::full_dep, verbose, header_cfpd);
+  if (params.cspi == 1) run_mode(data, Mode::select_indep, verbose, header_cspi);
+  if (params.cspd == 1) run_mode(data, Mode::select_dep, verbose, header_cspd);
 }

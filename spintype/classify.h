@@ -9,8 +9,14 @@
 
 enum class Mode { full_indep, full_dep, select_indep, select_dep };
 
-// Fills every spin system's proba with mode's likelihoods, applying the skip rule.
-void fill_probas(ClassifierData& data, Mode mode);
+struct Progress;
+
+// The skip rule: whether s has more shifts of some type than r has atoms of that type.
+bool engine_skipped(const SpinSystem& s, const ResidueStats& r);
+
+// Fills every spin system's proba with mode's likelihoods, applying the skip rule. With a
+// progress record, every pair finished is counted there (long_run.h).
+void fill_probas(ClassifierData& data, Mode mode, Progress* progress = nullptr);
 
 // The four mode drivers, each fill_probas with its engine.
 void calculate_full_perm_indep_probas(ClassifierData& data);
@@ -19,5 +25,7 @@ void calculate_select_perm_indep_probas(ClassifierData& data);
 void calculate_select_perm_dep_probas(ClassifierData& data);
 
 // Runs every mode requested in params, in the fixed order, each followed by its report (and,
-// above verbosity 2, by its header line first).
+// above verbosity 2, by its header line first). A mode that will evaluate more than
+// long_run_terms terms is announced on standard error first, with a progress line there when
+// standard error is a terminal.
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data);

@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "assignment_dp.h"
 #include "guarded.h"
 #include "likelihood_terms.h"
 #include "lu_kernels.h"
+#include "quadratic_form.h"
 #include "row_matrix.h"
 
 namespace {
@@ -58,15 +60,50 @@ void take_permutation(TypeEnumeration& e) {
   for (std::size_t i = 0; i < e.order.size(); ++i) e.order[i] = static_cast<int>(order[i]);
 }
 
-}  // namespace
+// n!/(n-m)!, the assignments of m shifts to n atoms.
+double falling_factorial(int n, int m) {
+  double count = 1.0;
+  for (int k = 0; k < m; ++k) count *= n - k;
+  return count;
+}
 
-double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r) {
+// Every atom may hold every shift: the factors of one type of a full-permutation sum.
+void full_weights(AssignmentWeights& w, const ResidueStats& r, const TypeBlock& block) {
+  TypeDensities t;
+  tabulate_densities(t, r, block);
+  reset_weights(w, block.n_obs, block.n_atoms);
+  w.held = t.held;
+  for (int j = 0; j < block.n_atoms; ++j) w.free_factor[j] = r.miss[block.offset + j];
+}
+
+bool dp_possible(const TypeBlock b[type_count]) {
+  for (int t = 0; t < type_count; ++t)
+    if (b[t].n_obs > max_dp_shifts) return false;
+  return true;
+}
+
+// The independent likelihood as the product over the types of their assignment sums: the
+// weights and densities of different types multiply, so the triple sum factorises.
+double full_perm_indep_dp(const ResidueStats& r, const TypeBlock b[type_count]) {
+  AssignmentWeights w;
+  double product = 1.0;
+  for (int t = 0; t < type_count; ++t) {
+    full_weights(w, r, b[t]);
+    product *= assignment_sum(w);
+  }
+  return product;
+}
+
+// The specified enumeration: combinations times permutations, H outermost, N innermost.
+double full_perm_indep_enumerated(const SpinSystem& s, const ResidueStats& r) {
   TypeBlock b[type_count];
   type_blocks(s, r, b);
   TypeEnumeration e[type_count];
+  TypeDensities dens[type_count];
   int* tag[type_count] = {nullptr, nullptr, nullptr};
   int no_atom_tag = 0;  // stands in for the tags of a type without atoms (never read)
   for (int t = 0; t < type_count; ++t) {
+    tabulate_densities(dens[t], r, b[t]);
     alloc_type(e[t], b[t]);
     tag[t] = b[t].n_atoms >= 1 ? GUARDED_ALLOC(int, b[t].n_atoms, tag_names[t]) : &no_atom_tag;
   }
@@ -83,15 +120,15 @@ double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r) {
         gsl_permutation_init(e[type_H].perm);
         do {
           take_permutation(e[type_H]);
-          const double d_h = assignment_density(r, b[type_H], e[type_H].atoms.data(), e[type_H].order.data());
+          const double d_h = assignment_density(dens[type_H], b[type_H], e[type_H].atoms.data(), e[type_H].order.data());
           gsl_permutation_init(e[type_C].perm);
           do {
             take_permutation(e[type_C]);
-            const double d_c = assignment_density(r, b[type_C], e[type_C].atoms.data(), e[type_C].order.data());
+            const double d_c = assignment_density(dens[type_C], b[type_C], e[type_C].atoms.data(), e[type_C].order.data());
             gsl_permutation_init(e[type_N].perm);
             do {
               take_permutation(e[type_N]);
-              const double d_n = assignment_density(r, b[type_N], e[type_N].atoms.data(), e[type_N].order.data());
+              const double d_n = assignment_density(dens[type_N], b[type_N], e[type_N].atoms.data(), e[type_N].order.data());
               sum += w_h * w_c * w_n * (d_h * d_c * d_n);
             } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
           } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);
@@ -107,6 +144,40 @@ double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r) {
   return sum;
 }
 
+}  // namespace
+
+double full_perm_terms(const SpinSystem& s, const ResidueStats& r) {
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  double terms = 1.0;
+  for (int t = 0; t < type_count; ++t) terms *= falling_factorial(b[t].n_atoms, b[t].n_obs);
+  return terms;
+}
+
+double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r, SumMethod method) {
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  const bool over_budget = full_perm_terms(s, r) > enumeration_term_budget;
+  const bool by_dp = method == SumMethod::dynamic_programming ||
+                     (method == SumMethod::by_budget && over_budget);
+  if (by_dp && dp_possible(b)) return full_perm_indep_dp(r, b);
+  return full_perm_indep_enumerated(s, r);
+}
+
+SumCost full_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent) {
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  SumCost cost;
+  const double terms = full_perm_terms(s, r);
+  if (dependent || terms <= enumeration_term_budget || !dp_possible(b)) {
+    cost.terms = terms;
+  } else {
+    for (int t = 0; t < type_count; ++t)
+      cost.dp_steps += assignment_sum_steps(b[t].n_obs, b[t].n_atoms);
+  }
+  return cost;
+}
+
 double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   if (r.cov_missing) return 0.0;
   TypeBlock b[type_count];
@@ -116,6 +187,8 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   double* means = GUARDED_ALLOC(double, d, "means");
   double** cov = GUARDED_ROW_MATRIX(d, "(cov)", "(cov)[0]");
   double** inv_cov = GUARDED_ROW_MATRIX(d, "(inv_cov)", "(inv_cov)[0]");
+  LuWorkspace ws;
+  alloc_lu_workspace(ws, d);
   const double c = mvn_constant(d);
   std::vector<int> row_atom(static_cast<std::size_t>(std::max(d, 1)));  // class atom of each row
   const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
@@ -135,9 +208,34 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
     fill_covariance_rows(cov, means, r, row_atom.data(), first_row[t], first_row[t + 1]);
     return w;
   };
+  // The form's row sums run over the columns in increasing order (quadratic_form.h), and an
+  // ordering of a type changes only that type's rows of the deviation vector, and only from
+  // the first position where it differs from the previous ordering (lexicographic order
+  // mostly changes the last few). So the row sums after every column are kept, and each
+  // ordering continues them from its first changed column.
+  const std::size_t width = static_cast<std::size_t>(std::max(d, 1));
+  std::vector<double> diff(width);                                  // values - means, ppm
+  std::vector<double> sums_after(static_cast<std::size_t>(d + 1) * width);  // row k: columns < k
+  std::vector<std::size_t> shown[type_count];  // each type's ordering in the row sums
+  int current[type_count] = {0, 0, 0};  // leading positions of shown[t] still in the sums
+  for (int t = 0; t < type_count; ++t) shown[t].resize(static_cast<std::size_t>(b[t].n_obs));
+  const std::size_t* orders[type_count];  // the permutations' elements, read in place
+  for (int t = 0; t < type_count; ++t) orders[t] = gsl_permutation_data(e[t].perm);
   auto place_values = [&](int t) {
-    take_permutation(e[t]);
-    for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[e[t].order[i]];
+    const std::size_t* order = orders[t];
+    int changed = 0;
+    while (changed < current[t] && order[changed] == shown[t][changed]) ++changed;
+    if (changed == b[t].n_obs) return;
+    for (int i = changed; i < b[t].n_obs; ++i) {
+      const int row = first_row[t] + i;
+      shown[t][i] = order[i];
+      values[row] = b[t].x[order[i]];
+      diff[row] = values[row] - means[row];
+    }
+    form_row_sums_kept(inv_cov, d, diff.data(), first_row[t] + changed, first_row[t + 1],
+                       sums_after.data(), static_cast<int>(width));
+    current[t] = b[t].n_obs;
+    for (int u = t + 1; u < type_count; ++u) current[u] = 0;
   };
 
   double sum = 0.0;
@@ -150,8 +248,12 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
       gsl_combination_init_first(e[type_N].comb);
       do {
         const double w_n = choose_rows(type_N);
-        const double h = 0.5 * lu_matrix_log_determinant(cov, d);
-        lu_decomposition_mat_inv(cov, d, inv_cov);
+        // An atom without spread has density 0, so every ordering of this choice adds a term
+        // of 0.0; its covariance row is zero, so the sub-matrix is not even decomposable.
+        if (any_atom_without_spread(r, row_atom.data(), d)) continue;
+        // inv_cov holds the inverse transposed: the form reads the inverse by columns.
+        const double h = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
+        current[type_H] = current[type_C] = current[type_N] = 0;  // a new inverse
         gsl_permutation_init(e[type_H].perm);
         do {
           place_values(type_H);
@@ -161,7 +263,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
             gsl_permutation_init(e[type_N].perm);
             do {
               place_values(type_N);
-              const double q = mahalanobis(values, means, inv_cov, d);
+              const double q = form_from_row_sums(sums_after.data() + d * width, diff.data(), d);
               sum += w_h * w_c * w_n * mvn_term(q, h, c);
             } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
           } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);
@@ -174,6 +276,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
     free_type(e[t]);
     if (b[t].n_atoms >= 1) guarded_release_ptr_at(DIAG_HERE, tag[t], tag_names[t]);
   }
+  release_lu_workspace(ws);
   GUARDED_RELEASE(values, "values");
   GUARDED_RELEASE(means, "means");
   GUARDED_RELEASE_ROW_MATRIX(cov, "(cov)", "(cov)[0]");

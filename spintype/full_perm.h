@@ -5,11 +5,24 @@
 #pragma once
 
 #include "records.h"
+#include "sum_method.h"
 
-// Independent likelihood. Requires, per type, no more shifts than the class has atoms.
-double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r);
+// Independent likelihood. Requires, per type, no more shifts than the class has atoms. By
+// budget, above enumeration_term_budget terms it is the product over the types of
+// assignment_sum (the same terms in another order), unless a type has more than
+// max_dp_shifts shifts; forcing either method is for tests and benchmarks.
+double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r,
+                             SumMethod method = SumMethod::by_budget);
+
+// Number of full-permutation assignments of s to r: the product over the types of
+// n!/(n-m)!, as a double (exact up to 2^53). Requires what the engines require.
+double full_perm_terms(const SpinSystem& s, const ResidueStats& r);
+
+// The work the independent (dependent = false) or dependent engine will do for s and r.
+SumCost full_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent);
 
 // Dependent (MVND) likelihood; one log-determinant and one inverse per choice of atoms, shared
-// by its orderings. 0 for a class without a covariance block. Requires what the independent
-// engine requires; exits on a singular covariance sub-matrix.
+// by its orderings. 0 for a class without a covariance block. A choice that includes an atom
+// without spread (has_spread) adds terms of 0.0 and is not decomposed. Requires what the
+// independent engine requires; exits on a singular covariance sub-matrix.
 double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r);

@@ -91,6 +91,36 @@ TEST(FullPerm, NegativeFormUsesMinusHForThatTermOnly) {
   EXPECT_NEAR(full_perm_dep_proba(s.spin, f.stats), expected, 1e-14 * expected);
 }
 
+TEST(FullPerm, NeverObservedAtomGivesDependentTermsOfZeroInsteadOfASingularMatrix) {
+  // Atom b of a residue type that did occur was never observed: count 0, mean 0, deviation 0
+  // and a zero covariance row. Every choice that gives it a shift has density 0; only the
+  // choice of atom a is left, with b missing, as in the independent sum.
+  ClassFixture f;
+  make_class(f, 2, 1, 0, {4.0, 0.0, 52.0}, {0.5, 0.0, 2.0}, {0.2, 1.0, 0.3});
+  SpinFixture s;
+  make_spin(s, {4.3}, {51.0});
+  const double expected =
+      0.8 * 1.0 * normal_density(4.3, 4.0, 0.5) * 0.7 * normal_density(51.0, 52.0, 2.0);
+  EXPECT_NEAR(full_perm_indep_proba(s.spin, f.stats), expected, 1e-14 * expected);
+  EXPECT_NEAR(full_perm_dep_proba(s.spin, f.stats), expected, 1e-14 * expected);
+  EXPECT_NEAR(select_perm_dep_proba(s.spin, f.stats), expected, 1e-14 * expected);
+  // With both H atoms needed, every choice includes b: the likelihood is 0, not an error.
+  SpinFixture both;
+  make_spin(both, {4.3, 3.9}, {51.0});
+  EXPECT_EQ(full_perm_dep_proba(both.spin, f.stats), 0.0);
+  EXPECT_EQ(select_perm_dep_proba(both.spin, f.stats), 0.0);
+}
+
+TEST(FullPermDeathTest, OtherSingularSubMatricesStillStopTheProgram) {
+  // A zero covariance row under a positive deviation is not a never-observed atom.
+  ClassFixture f;
+  make_class(f, 2, 0, 0, {4.0, 4.5}, {0.5, 0.4}, {0.2, 0.1}, {{0.25, 0.0}, {0.0, 0.0}});
+  SpinFixture s;
+  make_spin(s, {4.3, 4.4});
+  EXPECT_EXIT(full_perm_dep_proba(s.spin, f.stats), testing::ExitedWithCode(1),
+              "^Error in lu_matrix_decomposition: singular matrix.\n$");
+}
+
 TEST(FullPerm, ShiftOrderWithinATypeDoesNotMatter) {
   ClassFixture f;
   make_class(f, 3, 2, 1, {4.0, 4.4, 4.9, 52.0, 56.0, 121.0}, {0.4, 0.3, 0.5, 2.0, 1.5, 4.0},

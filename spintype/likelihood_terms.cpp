@@ -1,6 +1,7 @@
 #include "likelihood_terms.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "lu_kernels.h"
 
@@ -19,24 +20,37 @@ double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int
   return w;
 }
 
-double assignment_density(const ResidueStats& r, const TypeBlock& block, const int* atoms,
+void tabulate_densities(TypeDensities& t, const ResidueStats& r, const TypeBlock& block) {
+  const std::size_t size = static_cast<std::size_t>(block.n_obs) * block.n_atoms;
+  t.n_atoms = block.n_atoms;
+  t.density.resize(size);
+  t.held.resize(size);
+  for (int i = 0; i < block.n_obs; ++i) {
+    for (int j = 0; j < block.n_atoms; ++j) {
+      const int a = block.offset + j;
+      const std::size_t k = static_cast<std::size_t>(i) * block.n_atoms + j;
+      t.density[k] = gauss_proba(block.x[i], r.mean[a], r.std_dev[a]);
+      t.held[k] = (1.0 - r.miss[a]) * t.density[k];
+    }
+  }
+}
+
+double assignment_density(const TypeDensities& t, const TypeBlock& block, const int* atoms,
                           const int* order) {
   double product = 1.0;
-  for (int i = 0; i < block.n_obs; ++i) {
-    const int a = block.offset + atoms[order[i]];
-    product *= gauss_proba(block.x[i], r.mean[a], r.std_dev[a]);
-  }
+  for (int i = 0; i < block.n_obs; ++i)
+    product *= t.density[static_cast<std::size_t>(i) * t.n_atoms + atoms[order[i]]];
   return product;
 }
 
-double held_atoms_factor(const ResidueStats& r, const TypeBlock& block, const int* tag) {
+double held_atoms_factor(const TypeDensities& t, const ResidueStats& r, const TypeBlock& block,
+                         const int* tag) {
   double factor = 1.0;
   for (int j = 0; j < block.n_atoms; ++j) {
-    const int a = block.offset + j;
     if (tag[j] >= 0)
-      factor *= (1.0 - r.miss[a]) * gauss_proba(block.x[tag[j]], r.mean[a], r.std_dev[a]);
+      factor *= t.held[static_cast<std::size_t>(tag[j]) * t.n_atoms + j];
     else
-      factor *= r.miss[a];
+      factor *= r.miss[block.offset + j];
   }
   return factor;
 }
@@ -51,9 +65,10 @@ void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
   }
 }
 
-double mvn_term(double q, double h, double c) {
-  if (q < 0) return std::exp(-0.5 * std::fabs(q) - c - (-h));
-  return std::exp(-0.5 * std::fabs(q) - c - h);
+bool any_atom_without_spread(const ResidueStats& r, const int* atoms, int count) {
+  for (int i = 0; i < count; ++i)
+    if (!has_spread(r.mean[atoms[i]], r.std_dev[atoms[i]])) return true;
+  return false;
 }
 
 double mvn_constant(int d) { return 0.5 * d * std::log(two_pi); }

@@ -42,12 +42,13 @@ TEST(LikelihoodTerms, DensityProductsOfBothEngineFamilies) {
   const double x[2] = {4.5, 4.1};
   TypeBlock h{0, 2, 2, x};
   const int atoms[2] = {0, 1}, swapped[2] = {1, 0};
+  TypeDensities t;
+  tabulate_densities(t, f.stats, h);
   // Shift i goes to atoms[order[i]].
-  EXPECT_NEAR(assignment_density(f.stats, h, atoms, swapped),
+  EXPECT_NEAR(assignment_density(t, h, atoms, swapped),
               normal_density(4.5, 4.6, 0.3) * normal_density(4.1, 4.0, 0.5), 1e-14);
   const int tag[2] = {1, -1};  // atom 0 holds shift 1, atom 1 is free
-  TypeBlock one{0, 2, 2, x};
-  EXPECT_NEAR(held_atoms_factor(f.stats, one, tag), 0.8 * normal_density(4.1, 4.0, 0.5) * 0.1,
+  EXPECT_NEAR(held_atoms_factor(t, f.stats, h, tag), 0.8 * normal_density(4.1, 4.0, 0.5) * 0.1,
               1e-14);
 }
 

@@ -31,10 +31,83 @@ void forward_back(const double* const* lu_mat, int n, const int* index, double* 
   }
 }
 
+// sign times the sum of ln|u| over the diagonal of U, each negative element flipping the sign.
+double signed_log_determinant(const double* const* lu_mat, int n, const int* index, double sign) {
+  double s = sign;
+  double log_sum = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double u = lu_mat[index[i]][i];
+    if (u < 0) {
+      s = -s;
+      log_sum += std::log(-u);
+    } else {
+      log_sum += std::log(u);
+    }
+  }
+  return s * log_sum;
+}
+
+// The inverse from the factors, one unit column at a time; col is n doubles of scratch.
+void inverse_from_factors(const double* const* lu_mat, int n, const int* index, double* col,
+                          double** inv) {
+  for (int k = 0; k < n; ++k) {
+    // Solving with the unpermuted unit vector gives column index[k] of the inverse.
+    for (int i = 0; i < n; ++i) col[i] = 0.0;
+    col[k] = 1.0;
+    forward_back(lu_mat, n, index, col);
+    for (int i = 0; i < n; ++i) inv[i][index[k]] = col[i];
+  }
+}
+
+// The same n solves as inverse_from_factors, carried out on all columns at once: each element
+// goes through exactly the same subtractions, in the same order, and the same division, so the
+// result is bit for bit the same; but the columns' independent chains run side by side (and
+// in vector registers) instead of one long dependent chain of subtractions per column. The
+// solve with unit vector k is column index[k] of the inverse, so it is done in that column of
+// inv (order n) from the start.
+__attribute__((target_clones("avx2", "default"))) void solve_unit_columns(
+    const double* const* lu_mat, int n, const int* index, double** inv) {
+  double** work = inv;
+  for (int i = 0; i < n; ++i) {
+    double* out = work[i];
+    for (int k = 0; k < n; ++k) out[k] = 0.0;
+    out[index[i]] = 1.0;
+  }
+  for (int i = 0; i < n; ++i) {
+    const double* row = lu_mat[index[i]];
+    double* __restrict out = work[i];
+    for (int j = 0; j < i; ++j) {
+      const double l = row[j];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - l * done[k];
+    }
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const double* row = lu_mat[index[i]];
+    double* __restrict out = work[i];
+    for (int j = i + 1; j < n; ++j) {
+      const double u = row[j];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
+    }
+    const double pivot = row[i];
+    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
+  }
+}
+
+// first = x - m, second = x - m (both already holding x - m), first = A second, then their
+// dot product: the BLAS part every caller of the form shares.
+double form_of_difference(const gsl_matrix* a, gsl_vector* first, gsl_vector* second) {
+  gsl_blas_dgemv(CblasNoTrans, 1.0, a, second, 0.0, first);
+  double q = 0.0;
+  gsl_blas_ddot(first, second, &q);
+  return q;
+}
+
 }  // namespace
 
-void lu_matrix_decomposition(const double* const* a, int n, int* index, double* sign,
-                             double** lu_mat) {
+__attribute__((target_clones("avx2", "default"))) void lu_matrix_decomposition(
+    const double* const* a, int n, int* index, double* sign, double** lu_mat) {
   if (n > 0) std::memcpy(lu_mat[0], a[0], sizeof(double) * n * n);
   *sign = 1.0;
   for (int i = 0; i < n; ++i) index[i] = i;
@@ -51,13 +124,16 @@ void lu_matrix_decomposition(const double* const* a, int n, int* index, double* 
         *sign = -*sign;
       }
     }
-    const double* q = lu_mat[index[i]];
+    const double* __restrict q = lu_mat[index[i]];
     const double p = q[i];
     if (p == 0.0) fail("%s", msg_singular);
     for (int j = i + 1; j < n; ++j) {
-      double* r = lu_mat[index[j]];
-      r[i] = r[i] / p;
-      for (int k = i + 1; k < n; ++k) r[k] = r[k] - r[i] * q[k];
+      double* __restrict r = lu_mat[index[j]];
+      // The multiplier is kept in place and read from a register, so that the row update,
+      // whose elements are independent, runs in vector registers.
+      const double multiplier = r[i] / p;
+      r[i] = multiplier;
+      for (int k = i + 1; k < n; ++k) r[k] = r[k] - multiplier * q[k];
     }
   }
 }
@@ -79,20 +155,10 @@ double lu_matrix_log_determinant(const double* const* a, int n) {
   int* index = GUARDED_ALLOC(int, n, "index");
   double sign = 1.0;
   lu_matrix_decomposition(a, n, index, &sign, lu_mat);
-  double s = sign;
-  double log_sum = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const double u = lu_mat[index[i]][i];
-    if (u < 0) {
-      s = -s;
-      log_sum += std::log(-u);
-    } else {
-      log_sum += std::log(u);
-    }
-  }
+  const double log_det = signed_log_determinant(lu_mat, n, index, sign);
   GUARDED_RELEASE_ROW_MATRIX(lu_mat, "(lu_mat)", "(lu_mat)[0]");
   GUARDED_RELEASE(index, "index");
-  return s * log_sum;
+  return log_det;
 }
 
 void lu_decomposition_mat_inv(const double* const* a, int n, double** inv) {
@@ -101,16 +167,47 @@ void lu_decomposition_mat_inv(const double* const* a, int n, double** inv) {
   double** lu_mat = GUARDED_ROW_MATRIX(n, "(lu_mat)", "(lu_mat)[0]");
   double sign = 1.0;
   lu_matrix_decomposition(a, n, index, &sign, lu_mat);
-  for (int k = 0; k < n; ++k) {
-    // Solving with the unpermuted unit vector gives column index[k] of the inverse.
-    for (int i = 0; i < n; ++i) col[i] = 0.0;
-    col[k] = 1.0;
-    forward_back(lu_mat, n, index, col);
-    for (int i = 0; i < n; ++i) inv[i][index[k]] = col[i];
-  }
+  inverse_from_factors(lu_mat, n, index, col, inv);
   GUARDED_RELEASE(col, "col");
   GUARDED_RELEASE(index, "index");
   GUARDED_RELEASE_ROW_MATRIX(lu_mat, "(lu_mat)", "(lu_mat)[0]");
+}
+
+void alloc_lu_workspace(LuWorkspace& ws, int n) {
+  const int size = n > 0 ? n : 1;
+  ws.n = n;
+  ws.lu_mat = GUARDED_ROW_MATRIX(size, "(lu_mat)", "(lu_mat)[0]");
+  ws.index = GUARDED_ALLOC(int, size, "index");
+  ws.work = GUARDED_ROW_MATRIX(size, "(work)", "(work)[0]");
+  ws.first = GUARDED_ALLOC(double, size, "first");
+  ws.second = GUARDED_ALLOC(double, size, "second");
+}
+
+void release_lu_workspace(LuWorkspace& ws) {
+  GUARDED_RELEASE_ROW_MATRIX(ws.lu_mat, "(lu_mat)", "(lu_mat)[0]");
+  GUARDED_RELEASE(ws.index, "index");
+  GUARDED_RELEASE_ROW_MATRIX(ws.work, "(work)", "(work)[0]");
+  GUARDED_RELEASE(ws.first, "first");
+  GUARDED_RELEASE(ws.second, "second");
+}
+
+double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
+                                                 double** inv_t) {
+  double sign = 1.0;
+  lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
+  const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
+  solve_unit_columns(ws.lu_mat, ws.n, ws.index, ws.work);
+  for (int i = 0; i < ws.n; ++i)
+    for (int j = 0; j < ws.n; ++j) inv_t[j][i] = ws.work[i][j];
+  return log_det;
+}
+
+double lu_log_determinant_and_inverse(const double* const* a, LuWorkspace& ws, double** inv) {
+  double sign = 1.0;
+  lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
+  const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
+  solve_unit_columns(ws.lu_mat, ws.n, ws.index, inv);
+  return log_det;
 }
 
 void lu_forward_backsubstitution(const double* const* lu_mat, int n, const int* index, double* b) {
@@ -119,29 +216,41 @@ void lu_forward_backsubstitution(const double* const* lu_mat, int n, const int* 
 
 double mahalanobis(const double* x, const double* m, const double* const* a, int n) {
   if (n <= 0) return 0.0;  // GSL has no empty vectors; the empty form is 0
-  // first = x - m, then A (x - m); second = x - m; the form is their dot product.
   const std::size_t order = static_cast<std::size_t>(n);
   gsl_vector* first = gsl_vector_alloc(order);
   gsl_vector* second = gsl_vector_alloc(order);
+  gsl_matrix* matrix = gsl_matrix_alloc(order, order);
+  std::memcpy(matrix->data, a[0], sizeof(double) * order * order);
   for (std::size_t i = 0; i < order; ++i) {
     gsl_vector_set(first, i, x[i]);
     gsl_vector_set(second, i, m[i]);
   }
-  gsl_matrix* matrix = gsl_matrix_alloc(order, order);
-  std::memcpy(matrix->data, a[0], sizeof(double) * order * order);
   gsl_vector_sub(first, second);
   gsl_vector_memcpy(second, first);
-  gsl_blas_dgemv(CblasNoTrans, 1.0, matrix, second, 0.0, first);
-  double q = 0.0;
-  gsl_blas_ddot(first, second, &q);
+  const double q = form_of_difference(matrix, first, second);
   gsl_vector_free(first);
   gsl_vector_free(second);
   gsl_matrix_free(matrix);
   return q;
 }
 
+double mahalanobis_in(const double* x, const double* m, const double* const* a, LuWorkspace& ws) {
+  if (ws.n <= 0) return 0.0;
+  const std::size_t order = static_cast<std::size_t>(ws.n);
+  // The difference written directly is the one gsl_vector_sub forms, element by element.
+  for (std::size_t i = 0; i < order; ++i) ws.first[i] = ws.second[i] = x[i] - m[i];
+  gsl_vector_view first = gsl_vector_view_array(ws.first, order);
+  gsl_vector_view second = gsl_vector_view_array(ws.second, order);
+  gsl_matrix_const_view matrix = gsl_matrix_const_view_array(a[0], order, order);
+  return form_of_difference(&matrix.matrix, &first.vector, &second.vector);
+}
+
 double gauss_proba(double x, double mean, double sd) {
-  if (!(sd > 0.0) || !std::isfinite(sd) || !std::isfinite(mean)) return 0.0;
+  if (!has_spread(mean, sd)) return 0.0;
   const double z = (x - mean) / sd;
   return std::exp(-0.5 * z * z) / (sd * std::sqrt(two_pi));
+}
+
+bool has_spread(double mean, double sd) {
+  return sd > 0.0 && std::isfinite(sd) && std::isfinite(mean);
 }

@@ -1,7 +1,9 @@
 // Dense matrix kernels of the dependent engines (an LU decomposition that permutes an index
 // vector instead of rows, determinant, signed log-determinant, inverse, the Mahalanobis form
 // through GSL BLAS) and the normal density of the independent ones. Matrices are row-pointer
-// matrices (row_matrix.h); no kernel changes its input or keeps state between calls.
+// matrices (row_matrix.h); no kernel changes its input or keeps state between calls, except
+// for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
+// without a single allocation.
 #pragma once
 
 // sqrt(2 pi) is taken at run time from this value of 2 pi.
@@ -29,7 +31,44 @@ void lu_forward_backsubstitution(const double* const* lu_mat, int n, const int* 
 // (x - m)^T a (x - m), computed with GSL's dgemv then ddot. 0 for n = 0 (empty vectors).
 double mahalanobis(const double* x, const double* m, const double* const* a, int n);
 
+// Scratch of the kernels for matrices of one order, allocated once per engine call so that no
+// term allocates. The factors of the last decomposition stay in lu_mat/index.
+struct LuWorkspace {
+  int n = 0;                  // order of the matrices it serves
+  double** lu_mat = nullptr;  // LU factors, row-pointer matrix of order n
+  int* index = nullptr;       // factor row i is stored row index[i]
+  double** work = nullptr;    // an inverse before it is transposed, order n
+  double* first = nullptr;    // x - m, then A (x - m), ppm^-1 (Mahalanobis scratch)
+  double* second = nullptr;   // x - m, ppm
+};
+
+// Allocates the buffers of ws for order n (at least one element each), under the kernels'
+// object names ("(lu_mat)", "(lu_mat)[0]", "index"), and "(work)", "(work)[0]", "first" and
+// "second".
+void alloc_lu_workspace(LuWorkspace& ws, int n);
+
+// Releases the buffers and clears the pointers.
+void release_lu_workspace(LuWorkspace& ws);
+
+// One decomposition of a (order ws.n) feeding both results: returns what
+// lu_matrix_log_determinant returns and writes what lu_decomposition_mat_inv writes, bit for
+// bit, since both are computed from the same factors. Exits on an exact zero pivot.
+double lu_log_determinant_and_inverse(const double* const* a, LuWorkspace& ws, double** inv);
+
+// The same with the inverse written transposed into inv_t (inv_t[j][i] is element (i, j)),
+// the same bits.
+double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
+                                                 double** inv_t);
+
+// mahalanobis(x, m, a, ws.n) computed on GSL views over the workspace and over a's block
+// instead of freshly allocated copies; the same dgemv then ddot, so the same value.
+double mahalanobis_in(const double* x, const double* m, const double* const* a, LuWorkspace& ws);
+
 // The normal density at x: exp(-0.5 z^2) / (sd sqrt(2 pi)), z = (x - mean) / sd. An atom
 // whose deviation is not a positive finite number, or whose mean is not finite (a residue
 // type without data), has density 0, so no NaN reaches the sums.
 double gauss_proba(double x, double mean, double sd);
+
+// Whether an atom's statistics describe a spread of shifts: a positive finite deviation and a
+// finite mean. Atoms without one have density 0 everywhere.
+bool has_spread(double mean, double sd);

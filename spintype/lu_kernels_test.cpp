@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 namespace {
@@ -118,6 +120,56 @@ TEST(LuKernels, MahalanobisForm) {
   Matrix indefinite({{1, 0}, {0, -4}});
   EXPECT_EQ(mahalanobis(y, zero, indefinite.data(), 2), -3.0);  // not checked, can be negative
   EXPECT_EQ(mahalanobis(nullptr, nullptr, nullptr, 0), 0.0);     // the empty form
+}
+
+// Random symmetric matrices with row exchanges on the way (small diagonal elements), some
+// indefinite, of the orders the engines meet.
+std::vector<std::vector<double>> random_matrix(std::mt19937& rng, int n) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  std::vector<std::vector<double>> a(n, std::vector<double>(n));
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j <= i; ++j) {
+      // Orders that are multiples of 3 get small diagonals: many row exchanges.
+      const double diagonal = 0.3 * u(rng) + (n % 3 ? 2.0 : 0.0);
+      a[i][j] = a[j][i] = i == j ? diagonal : u(rng);
+    }
+  return a;
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(LuKernels, OneDecompositionGivesTheBitsOfTwo) {
+  std::mt19937 rng(5);
+  for (int n = 1; n <= 24; ++n) {
+    for (int k = 0; k < 5; ++k) {
+      Matrix a(random_matrix(rng, n));
+      const std::vector<std::vector<double>> zeros(n, std::vector<double>(n));
+      Matrix inv_twice(zeros), inv_once(zeros);
+      const double log_det = lu_matrix_log_determinant(a.data(), n);
+      lu_decomposition_mat_inv(a.data(), n, inv_twice.data());
+      LuWorkspace ws;
+      alloc_lu_workspace(ws, n);
+      EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse(a.data(), ws, inv_once.data()), log_det))
+          << n;
+      for (int i = 0; i < n * n; ++i)
+        ASSERT_TRUE(same_bits(inv_once.block[i], inv_twice.block[i])) << n << " at " << i;
+      // The form on views over the workspace is the form on fresh GSL copies.
+      std::vector<double> x(n), m(n);
+      for (int i = 0; i < n; ++i) x[i] = 3 * i - 1.5, m[i] = 0.25 * i * i;
+      EXPECT_TRUE(same_bits(mahalanobis_in(x.data(), m.data(), inv_once.data(), ws),
+                            mahalanobis(x.data(), m.data(), inv_once.data(), n)))
+          << n;
+      // And transposed.
+      Matrix inv_t(zeros);
+      EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse_transposed(a.data(), ws, inv_t.data()),
+                            log_det));
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+          ASSERT_TRUE(same_bits(inv_t.rows[j][i], inv_twice.rows[i][j])) << "order " << n;
+      release_lu_workspace(ws);
+      EXPECT_EQ(ws.lu_mat, nullptr);
+    }
+  }
 }
 
 TEST(LuKernels, NormalDensity) {

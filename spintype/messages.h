@@ -93,6 +93,14 @@ inline constexpr char msg_list_bad_value[] =
 inline constexpr char msg_record_long_line[] =
     "Error: record %d of stdin (line %ld) is longer than %d characters.\n";
 
+// Long runs (long_run.h): the warning before a mode with more than long_run_terms terms, and
+// the progress line kept on a terminal while it runs.
+inline constexpr char msg_long_run[] =
+    "Warning: %s will evaluate %.3g terms, which takes about %s.\n";
+inline constexpr char duration_format[] = "%.3g %s";
+inline constexpr char progress_line[] = "\r%s: %5.1f%% of %.3g terms";
+inline constexpr char progress_end[] = "\n";
+
 // Kernels.
 inline constexpr char msg_singular[] = "Error in lu_matrix_decomposition: singular matrix.\n";
 

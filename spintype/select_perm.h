@@ -4,9 +4,22 @@
 #pragma once
 
 #include "records.h"
+#include "sum_method.h"
 
-// Independent likelihood over the plausible assignments; 0 when there is none.
-double select_perm_indep_proba(const SpinSystem& s, const ResidueStats& r);
+// Independent likelihood over the plausible assignments; 0 when there is none. By budget,
+// above enumeration_term_budget plausible assignments it is the product over the types of
+// assignment_sum over the same candidate lists, unless a type keeps more than max_dp_shifts
+// shifts with two or more candidates; forcing either method is for tests and benchmarks.
+double select_perm_indep_proba(const SpinSystem& s, const ResidueStats& r,
+                               SumMethod method = SumMethod::by_budget);
+
+// Number of plausible assignments of s to r (the terms the enumeration adds), counted by
+// dynamic programming; when a type has too many open shifts for it, the product of the
+// candidate counts stands in (an upper bound). 0 when a shift has no candidate.
+double select_perm_terms(const SpinSystem& s, const ResidueStats& r);
+
+// The work the independent (dependent = false) or dependent engine will do for s and r.
+SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent);
 
 // Dependent (MVND) likelihood over the plausible assignments; 0 when there is none or when the
 // class has no covariance block. Exits on a singular covariance sub-matrix.

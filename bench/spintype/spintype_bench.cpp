@@ -1,5 +1,5 @@
-// spintype's benchmark: assignments evaluated per second by each of the four likelihood modes
-// on the fixed synthetic workload of workload.h, read through the program's own readers.
+// spintype's benchmark: terms evaluated per second by each of the four likelihood modes on the
+// fixed synthetic workload of workload.h, read through the program's own readers.
 // With --write-workload DIR it only writes the workload files (run.sh times a whole run on them).
 #include <benchmark/benchmark.h>
 
@@ -10,10 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "assignment_enum.h"
 #include "atom_classes.h"
 #include "classify.h"
-#include "likelihood_terms.h"
+#include "long_run.h"
 #include "spin_reader.h"
 #include "stats_reader.h"
 #include "workload.h"
@@ -49,55 +48,29 @@ Loaded load(int shifts) {
   return l;
 }
 
-double partial_permutations(int n, int m) {
-  double count = 1;
-  for (int i = 0; i < m; ++i) count *= n - i;
-  return count;
-}
-
-// Number of assignments the engines of mode evaluate over the whole workload: n!/(n-m)! per
-// type for the full modes, the plausible ones listed by the enumerator for the selected modes.
-double assignments(const ClassifierData& data, bool selected) {
-  double total = 0;
-  for (int s = 0; s < data.spin_count; ++s) {
+// The work mode's engines do over the whole workload: terms evaluated one by one (n!/(n-m)!
+// per type for the full modes, the plausible assignments for the selected ones) and steps of
+// dynamic programming (the independent modes above the term budget).
+SumCost workload_cost(const ClassifierData& data, Mode mode) {
+  SumCost total;
+  for (int s = 0; s < data.spin_count; ++s)
     for (int c = 0; c < data.class_count; ++c) {
-      const SpinSystem& spin = data.vdata[s];
-      const ResidueStats& r = data.sdata[c];
-      if (spin.H_num > r.H_num || spin.C_num > r.C_num || spin.N_num > r.N_num) continue;
-      TypeBlock b[type_count];
-      type_blocks(spin, r, b);
-      double product = 1;
-      for (int t = 0; t < type_count; ++t) {
-        if (!selected) {
-          product *= partial_permutations(b[t].n_atoms, b[t].n_obs);
-          continue;
-        }
-        AssignmentEnum e;
-        alloc_enum_data(e, std::max(b[t].n_obs, 1), std::max(b[t].n_atoms, 1));
-        double count = 0;
-        if (init_enum_data(e, r.mean, r.std_dev, b[t].n_atoms, b[t].offset, b[t].n_obs, b[t].x) == 0 &&
-            select_enum_init_first(e, b[t].n_obs, b[t].n_atoms) == 0) {
-          do ++count;
-          while (select_enum_next(e, b[t].n_obs) == 0);
-        }
-        free_enum_data(e);
-        product *= count;
-      }
-      total += product;
+      const SumCost cost = pair_cost(data.vdata[s], data.sdata[c], mode);
+      total.terms += cost.terms;
+      total.dp_steps += cost.dp_steps;
     }
-  }
   return total;
 }
 
 void run_mode(benchmark::State& state, Mode mode) {
   static Loaded l = load(max_shifts);
-  const bool selected = mode == Mode::select_indep || mode == Mode::select_dep;
-  const double per_run = assignments(l.data, selected);
+  const SumCost per_run = workload_cost(l.data, mode);
   for (auto _ : state) fill_probas(l.data, mode);
   state.counters["spin_systems"] = l.data.spin_count;
-  state.counters["assignments"] = per_run;
-  state.counters["assignments_per_s"] =
-      benchmark::Counter(per_run * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["terms"] = per_run.terms;
+  state.counters["dp_steps"] = per_run.dp_steps;
+  state.counters["terms_per_s"] = benchmark::Counter(
+      per_run.terms * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_full_indep(benchmark::State& state) { run_mode(state, Mode::full_indep); }

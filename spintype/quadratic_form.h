@@ -1,0 +1,34 @@
+// The Mahalanobis form (x - m)^T A (x - m) of the full dependent engine, evaluated in pieces.
+// mahalanobis() forms A v (v = x - m) with GSL's dgemv, whose row sums run over the columns in
+// increasing order, then the dot product with v. When only the trailing elements of v change
+// from one term to the next (the engine's inner orderings), the leading part of every row sum
+// is the same, so it is formed once and continued: the same operations in the same order as
+// the reference CBLAS that GSL calls, hence the same bits (quadratic_form_test.cpp checks it
+// against gsl_blas_dgemv and gsl_blas_ddot), at a fraction of the cost.
+#pragma once
+
+// Continues the n row sums of A v over the columns first..end-1: out[i] = in[i] + v[j] a[i][j]
+// added one column at a time in increasing j, starting from 0.0 instead of in when first is 0
+// (in is then not read). out may be in.
+void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
+                   const double* in, double* out);
+
+// form_row_sums over the columns first..end-1, from the transpose of A (row j of a_t is
+// column j of A, so each column's contributions to the n sums are one contiguous run), keeping
+// the sums after every column: row k of sums_after (n doubles, stride width) holds the sums
+// over the columns below k; rows first+1..end are written, row first is read (unless first is
+// 0). Each sum receives the same additions in the same order as in form_row_sums.
+void form_row_sums_kept(const double* const* a_t, int n, const double* v, int first, int end,
+                        double* sums_after, int width);
+
+// The form from the complete row sums: y[i] = 0.0 + 1.0 * sums[i], as dgemv stores its result
+// (alpha 1, beta 0), then the sum of y[i] * v[i] from 0.0 in increasing i, as ddot. 0 for n = 0.
+// Inline, as it runs once per term.
+inline double form_from_row_sums(const double* sums, const double* v, int n) {
+  double q = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double y = 0.0 + 1.0 * sums[i];
+    q += y * v[i];
+  }
+  return q;
+}
