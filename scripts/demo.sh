@@ -4,8 +4,8 @@
 #      and the LaTeX chart), once for all atoms and once for the backbone atoms;
 #   2. spinlister lists the spin systems of the held-out entry, blind (-unknown), with the
 #      truth on the side;
-#   3. spintype classifies them with each method (the full-permutation methods on the backbone
-#      atoms, where they finish in seconds);
+#   3. spintype classifies them with each method (the full dependent method on the backbone
+#      atoms only: on all atoms it would take most of an hour);
 #   4. starsheet turns the held-out entry into a table;
 #   5. the summary scores each method against the truth.
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
@@ -50,7 +50,7 @@ echo "Pipeline demo on the example data (held-out entry: $held_out)"
 echo
 echo "Classification of the held-out entry's spin systems (blind):"
 for mode in cfpi cfpd cspi cspd; do classify backbone "$mode"; done
-for mode in cspi cspd; do classify all "$mode"; done
+for mode in cfpi cspi cspd; do classify all "$mode"; done
 echo
 echo "Outputs in $out:"
 echo "  stats_all.txt, stats_backbone.txt        statistics files (shifttally, with -pcc blocks)"
