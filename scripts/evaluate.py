@@ -9,7 +9,7 @@ share of 0.01 are not printed and cannot be hits). Writes a Markdown table and o
 matrix picture per atom set and method.
 
 Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR]
-                           [--modes cspi,cspd,...] [--full-modes-atoms backbone]
+                           [--modes cfpi,cfpd,cspi,cspd] [--cfpd-atoms cacb,backbone]
 """
 import argparse
 import collections
@@ -99,8 +99,7 @@ def evaluate(args):
     work = tempfile.mkdtemp(prefix="evaluate-")
     for atoms in ATOM_SETS:
         atom_file = atom_file_of(atoms, work)
-        modes = args.modes if atoms in args.full_modes_atoms else \
-            [m for m in args.modes if m.startswith("csp")]
+        modes = [m for m in args.modes if m != "cfpd" or atoms in args.cfpd_atoms]
         for k, test in enumerate(folds):
             training = [e for e in entries if e not in test]
             stats = os.path.join(work, "stats_%s_%d.txt" % (atoms, k))
@@ -224,12 +223,13 @@ def main():
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
     parser.add_argument("--modes", default="cfpi,cfpd,cspi,cspd")
-    parser.add_argument("--full-modes-atoms", default="cacb,backbone",
-                        help="atom sets on which the full-permutation methods run")
+    parser.add_argument("--cfpd-atoms", default="cacb,backbone",
+                        help="atom sets on which the full dependent method runs (on all atoms "
+                             "it would take years)")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.modes = args.modes.split(",")
-    args.full_modes_atoms = args.full_modes_atoms.split(",")
+    args.cfpd_atoms = args.cfpd_atoms.split(",")
     entries, results, seconds = evaluate(args)
     write_markdown(args, entries, results, seconds)
 

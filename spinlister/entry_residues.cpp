@@ -27,8 +27,8 @@ std::string canonical_value(const std::string& written) {
 
 // Adds one accepted row to the residue list, starting a new residue when starts_residue.
 void add_shift(EntryResidues& entry, const std::string& path, bool starts_residue,
-               const std::string& number, const std::string& label, const std::string& atom,
-               const std::string& type, const std::string& value) {
+               const ShiftRow& row) {
+  const std::string label(row.label), atom(row.atom), number = std::to_string(row.seq_code);
   if (starts_residue) {
     if (aa3_index(label.c_str()) < 0)
       entry.messages.push_back(
@@ -36,15 +36,46 @@ void add_shift(EntryResidues& entry, const std::string& path, bool starts_residu
     entry.residues.push_back({number, label, {}});
   }
   if (aa3_index(label.c_str()) < 0) return;
-  char letter = type.empty() ? ' ' : type[0];
+  char letter = row.type.empty() ? ' ' : row.type[0];
   if (letter != 'H' && letter != 'C' && letter != 'N') return;
   std::vector<ListedShift>& shifts = entry.residues.back().shifts;
+  const std::string value = canonical_value(std::string(row.value));
   for (ListedShift& s : shifts)
     if (s.atom == atom) {
-      s.value = canonical_value(value);
+      s.value = value;
       return;
     }
-  shifts.push_back({atom, letter, canonical_value(value)});
+  shifts.push_back({atom, letter, value});
+}
+
+// Where the residues of one shift list stand while its rows are taken.
+struct ResidueRun {
+  bool started = false;        // a row was accepted
+  int seq_code = 0;            // residue number of the last accepted row
+  std::string label;           // its residue label
+  std::string assembly;        // its molecule of the assembly (NMR-STAR 3)
+};
+
+// Takes one scanned row as the statistics harvest does: a shift outside -10..250 ppm is
+// refused with a warning; a new residue starts when the residue number, label or molecule
+// changes from the last accepted row.
+void take_row(EntryResidues& entry, const std::string& path, const ShiftRow& row,
+              ResidueRun& run) {
+  if (!plausible_shift(row.shift)) {
+    entry.messages.push_back(format_text(
+        msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
+        std::to_string(row.seq_code).c_str(), std::string(row.label).c_str(),
+        std::string(row.atom).c_str(), std::string(row.type).c_str(),
+        std::string(row.value).c_str()));
+    return;
+  }
+  const bool starts = !run.started || row.seq_code != run.seq_code || row.label != run.label ||
+                      row.assembly != run.assembly;
+  run.started = true;
+  run.seq_code = row.seq_code;
+  run.label = row.label;
+  run.assembly = row.assembly;
+  add_shift(entry, path, starts, row);
 }
 
 void read_nmrstar21(const std::string& path, const std::string& text, EntryResidues& entry) {
@@ -58,25 +89,11 @@ void read_nmrstar21(const std::string& path, const std::string& text, EntryResid
   Star21Loops reader;
   star21_loops_start(reader, fp);
   ShiftRow row{};
-  bool have_residue = false;
-  int current = 0;
+  ResidueRun run;
   Star21Step step = Star21Step::loop_end;
   // The first shift loop only.
   if (star21_next_loop(reader)) {
-    while ((step = star21_next_row(reader, row)) == Star21Step::row) {
-      const std::string label(row.label), atom(row.atom), type(row.type), value(row.value);
-      if (!plausible_shift(row.shift)) {
-        entry.messages.push_back(format_text(
-            msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
-            std::to_string(row.seq_code).c_str(), label.c_str(), atom.c_str(), type.c_str(),
-            value.c_str()));
-        continue;
-      }
-      bool starts = !have_residue || row.seq_code != current;
-      have_residue = true;
-      current = row.seq_code;
-      add_shift(entry, path, starts, std::to_string(row.seq_code), label, atom, type, value);
-    }
+    while ((step = star21_next_row(reader, row)) == Star21Step::row) take_row(entry, path, row, run);
   }
   if (step == Star21Step::unexpected_end) {
     entry.messages.push_back(format_text(msg_unexpected_end, path.c_str()));
@@ -97,25 +114,10 @@ void read_nmrstar3(const std::string& path, const std::string& text, EntryResidu
     return;
   }
   if (lists.empty()) return;
-  const Star3ShiftRow* previous = nullptr;
-  for (const Star3ShiftRow& row : lists[0].rows) {
-    std::string value(row.value);
-    char* end = nullptr;
-    float shift = std::strtof(value.c_str(), &end);
-    if (end == value.c_str() || star_is_null(row.value)) continue;
-    if (!plausible_shift(shift)) {
-      entry.messages.push_back(format_text(
-          msg_strange_shift, path.c_str(), std::string(row.id).c_str(),
-          std::string(row.comp_index).c_str(), std::string(row.comp_id).c_str(),
-          std::string(row.atom_id).c_str(), std::string(row.atom_type).c_str(), value.c_str()));
-      continue;
-    }
-    bool starts = previous == nullptr || previous->entity_assembly != row.entity_assembly ||
-                  previous->comp_index != row.comp_index;
-    previous = &row;
-    add_shift(entry, path, starts, std::string(row.comp_index), std::string(row.comp_id),
-              std::string(row.atom_id), std::string(row.atom_type), value);
-  }
+  ResidueRun run;
+  ShiftRow row{};
+  for (const Star3ShiftRow& star_row : lists[0].rows)
+    if (star3_shift_row(star_row, row)) take_row(entry, path, row, run);
 }
 
 // The name of the entry's data block (data_4974 gives 4974), or the file's name without it.
