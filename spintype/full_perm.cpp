@@ -248,8 +248,8 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
       gsl_combination_init_first(e[type_N].comb);
       do {
         const double w_n = choose_rows(type_N);
-        // An atom without spread has density 0, so every ordering of this choice adds a term
-        // of 0.0; its covariance row is zero, so the sub-matrix is not even decomposable.
+        // An atom without spread or without a class variance makes every ordering of this
+        // choice add a term of 0.0; its zero covariance row makes the sub-matrix singular.
         if (any_atom_without_spread(r, row_atom.data(), d)) continue;
         // inv_cov holds the inverse transposed: the form reads the inverse by columns.
         const double h = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);

@@ -111,10 +111,24 @@ TEST(FullPerm, NeverObservedAtomGivesDependentTermsOfZeroInsteadOfASingularMatri
   EXPECT_EQ(select_perm_dep_proba(both.spin, f.stats), 0.0);
 }
 
-TEST(FullPermDeathTest, OtherSingularSubMatricesStillStopTheProgram) {
-  // A zero covariance row under a positive deviation is not a never-observed atom.
+TEST(FullPerm, AtomWithoutClassVarianceGivesDependentTermsOfZero) {
+  // Atom b has a spread of its own (deviation 0.4) but no class variance: it was never
+  // observed together with another atom in two residues (or it is the only atom listed for
+  // its residue), so its covariance row is zero. Choices that give it the shift count 0.
   ClassFixture f;
   make_class(f, 2, 0, 0, {4.0, 4.5}, {0.5, 0.4}, {0.2, 0.1}, {{0.25, 0.0}, {0.0, 0.0}});
+  SpinFixture s;
+  make_spin(s, {4.3});
+  // Only atom a holds the shift: (1 - 0.2) * 0.1 times the normal density of 4.3 at a.
+  const double expected = 0.8 * 0.1 * normal_density(4.3, 4.0, 0.5);
+  EXPECT_NEAR(full_perm_dep_proba(s.spin, f.stats), expected, 1e-14 * expected);
+  EXPECT_NEAR(select_perm_dep_proba(s.spin, f.stats), expected, 1e-14 * expected);
+}
+
+TEST(FullPermDeathTest, OtherSingularSubMatricesStillStopTheProgram) {
+  // Two perfectly correlated atoms (equal covariance rows), each with its own spread.
+  ClassFixture f;
+  make_class(f, 2, 0, 0, {4.0, 4.5}, {0.5, 0.4}, {0.2, 0.1}, {{0.25, 0.25}, {0.25, 0.25}});
   SpinFixture s;
   make_spin(s, {4.3, 4.4});
   EXPECT_EXIT(full_perm_dep_proba(s.spin, f.stats), testing::ExitedWithCode(1),

@@ -67,7 +67,9 @@ void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
 
 bool any_atom_without_spread(const ResidueStats& r, const int* atoms, int count) {
   for (int i = 0; i < count; ++i)
-    if (!has_spread(r.mean[atoms[i]], r.std_dev[atoms[i]])) return true;
+    if (!has_spread(r.mean[atoms[i]], r.std_dev[atoms[i]]) ||
+        !(r.cov[atoms[i]][atoms[i]] > 0.0 && std::isfinite(r.cov[atoms[i]][atoms[i]])))
+      return true;
   return false;
 }
 

@@ -58,7 +58,10 @@ void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
 
 // Whether one of the class atoms atoms[0..count-1] has a deviation that is not a positive
 // finite number or a mean that is not finite (a never-observed atom of a residue type that
-// did occur): such an atom has density 0 (gauss_proba) and a zero covariance row.
+// did occur: density 0, a zero covariance row), or a class variance (covariance diagonal) that
+// is not a positive finite number (an atom never observed together with another one in two
+// residues, or the only atom listed for its residue, whose block is the 1 by 1 matrix 0).
+// Either way every sub-matrix holding the atom is singular: its terms are 0.0.
 bool any_atom_without_spread(const ResidueStats& r, const int* atoms, int count);
 
 // exp(-0.5 |Q| - c - h), with -h in place of h when Q < 0 (a sub-matrix that is not positive

@@ -225,8 +225,9 @@ double select_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
         select_enum_init_first(e[type_N], b[type_N].n_obs, b[type_N].n_atoms);
         do {
           const double w_n = place_rows(type_N);
-          // Atoms without spread are never candidates (their density is 0), so every
-          // sub-matrix here has their rows left out.
+          // Atoms without spread are never candidates (their density is 0); an atom without
+          // a class variance can be, and its zero row makes the sub-matrix singular.
+          if (any_atom_without_spread(r, row_atom.data(), d)) continue;
           const double h = 0.5 * lu_log_determinant_and_inverse(cov, ws, inv_cov);
           const double q = mahalanobis_in(values, means, inv_cov, ws);
           sum += w_h * w_c * w_n * mvn_term(q, h, c);
