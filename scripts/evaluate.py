@@ -1,19 +1,30 @@
 #!/usr/bin/env python3
 """Classification accuracy of spintype on real BMRB entries, by k-fold cross-validation.
 
-For each fold, shifttally builds the statistics from the other folds' entries, spinlister lists
-the fold's entries' spin systems blind (-unknown, with the truth on the side) keeping the atoms
-of the atom set, and spintype classifies them with each method. A spin system is a top-k hit
-when its true residue type is among the first k classes of its report line (classes under a
-share of 0.01 are not printed and cannot be hits). Writes a Markdown table and one confusion
-matrix picture per atom set and method.
+For each fold, shifttally builds the statistics from the other folds' entries (as they are, and
+with -outliers K for each K tried), spinlister lists each test entry's spin systems blind
+(-unknown, with the truth and the entry's sequence on the side) keeping the atoms of the atom
+set, and spintype classifies them entry by entry with each method and option set:
 
-Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR]
-                           [--modes cfpi,cfpd,cspi,cspd] [--cfpd-atoms cacb,backbone]
+- the specified methods alone;
+- for the selected-permutation methods (the option comparison): -unmeasured; -seq, scored
+  twice: on the report lines (the composition prior) and on the "#" assignment block (the
+  global assignment to the sequence); statistics with -outliers K; and combinations of these.
+
+A spin system is a top-k hit when its true residue type is among the first k classes of its
+report line (classes under a share of 0.01 are not printed and cannot be hits); for the
+assignment block, when the residue it is assigned has the true type (top-1 only; an unassigned
+spin system is a miss). Writes docs/accuracy.md and one confusion picture per row.
+
+Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
+                           [--modes cspi,cspd,...] [--full-modes-atoms cacb,backbone]
+                           [--outliers 4,6,8]
 """
 import argparse
 import collections
+import concurrent.futures
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -34,7 +45,16 @@ ATOM_SETS = {
     "all": ("backbone and side-chain H, C and N atoms of examples/atoms_all.in",
             os.path.join(ROOT, "examples", "atoms_all.in")),
 }
-
+# Glycine has a single atom in the CA/CB set, and shifttally gives a residue type with a single
+# atom the 1 x 1 covariance 0: the dependent methods stop on that singular matrix, so only the
+# independent ones run there.
+INDEPENDENT_ONLY = {"cacb"}
+# The methods the options are compared on: the selected-permutation ones, which finish on every
+# atom set (the full dependent method would take years on all atoms).
+OPTION_MODES = ("cspi", "cspd")
+# The method on which the outlier threshold and the best combination are chosen: the cheapest,
+# so that every candidate can be tried; the choice is then applied to the other option modes.
+CHOOSING_MODE = "cspi"
 
 # Spin systems split by what they carry: (name, test on the counts of H, C and N shifts).
 SPLITS = [
@@ -43,6 +63,16 @@ SPLITS = [
     ("at least 2 carbon shifts", lambda h, c, n: c >= 2),
     ("at least 2 protons and 3 carbons", lambda h, c, n: h >= 2 and c >= 3),
 ]
+
+BLOCK_ASSIGNED = re.compile(r"^#\s*(\d+): ([A-Z])\s+(\d+) \(")
+BLOCK_UNASSIGNED = re.compile(r"^#\s*(\d+): unassigned")
+
+
+# One spintype run per test entry: a method, the statistics (0 = as harvested, else the K of
+# -outliers) and the options.
+Run = collections.namedtuple("Run", "atoms mode outliers unmeasured seq")
+# One row of the tables: a run, and what is scored (the report lines, or the assignment block).
+Row = collections.namedtuple("Row", "run scored")
 
 
 def atom_file_of(atoms, work):
@@ -69,78 +99,201 @@ def shift_counts(stream_text):
     return [(c["H"], c["C"], c["N"]) for c in counts]
 
 
-def run(cmd, stdin=None, stdout=None):
+def run(cmd, stdin=None, stdout=None, check=True):
     result = subprocess.run(cmd, stdin=stdin, stdout=stdout or subprocess.PIPE,
                             stderr=subprocess.PIPE)
-    if result.returncode != 0:
+    if check and result.returncode != 0:
         sys.exit("failed: %s\n%s" % (" ".join(cmd), result.stderr.decode(errors="replace")))
     return result
 
 
-def parse_report(path):
-    """Record number -> list of one-letter classes, best first."""
-    ranking = {}
-    with open(path) as f:
-        for line in f:
-            head, _, rest = line.partition(":")
-            if not head.strip().isdigit():
-                continue
-            words = rest.split()
-            ranking[int(head)] = [w for w in words[0::2]]
-    return ranking
+def parse_report(text):
+    """Record number -> one-letter classes best first, and record number -> the letter of the
+    block's assigned residue (absent when unassigned or without a block)."""
+    ranking, assigned = {}, {}
+    for line in text.splitlines():
+        if line.startswith("#"):
+            match = BLOCK_ASSIGNED.match(line)
+            if match:
+                assigned[int(match.group(1))] = match.group(2)
+            continue
+        head, _, rest = line.partition(":")
+        if head.strip().isdigit():
+            ranking[int(head)] = rest.split()[0::2]
+    return ranking, assigned
 
 
-def evaluate(args):
-    entries = sorted(f for f in os.listdir(args.entries) if f.endswith(".str"))
-    folds = [entries[i::args.folds] for i in range(args.folds)]
-    # results[(atoms, mode)] = list of (true letter, ranking); seconds[(atoms, mode)]
-    results = collections.defaultdict(list)
-    seconds = collections.defaultdict(float)
-    work = tempfile.mkdtemp(prefix="evaluate-")
-    for atoms in ATOM_SETS:
-        atom_file = atom_file_of(atoms, work)
-        modes = [m for m in args.modes if m != "cfpd" or atoms in args.cfpd_atoms]
-        for k, test in enumerate(folds):
-            training = [e for e in entries if e not in test]
-            stats = os.path.join(work, "stats_%s_%d.txt" % (atoms, k))
-            listing = os.path.join(work, "training.txt")
+def label(run):
+    options = []
+    if run.unmeasured:
+        options.append("-unmeasured")
+    if run.seq:
+        options.append("-seq")
+    if run.outliers:
+        options.append("outliers %g" % run.outliers)
+    return " ".join(options)
+
+
+def row_name(row):
+    name = "-%s %s" % (row.run.mode, label(row.run))
+    return name.strip() + (" (assignment)" if row.scored == "block" else "")
+
+
+def picture_name(row):
+    parts = [row.run.atoms, row.run.mode]
+    if row.run.unmeasured:
+        parts.append("unmeasured")
+    if row.run.seq:
+        parts.append("seq" + ("-assignment" if row.scored == "block" else "-prior"))
+    if row.run.outliers:
+        parts.append("outliers%g" % row.run.outliers)
+    return "confusion_%s.png" % "_".join(parts)
+
+
+class Evaluation:
+    """Prepared inputs of every atom set and fold, and the results of the runs made so far."""
+
+    def __init__(self, args):
+        self.args = args
+        self.entries = sorted(f for f in os.listdir(args.entries) if f.endswith(".str"))
+        self.folds = [self.entries[i::args.folds] for i in range(args.folds)]
+        self.work = tempfile.mkdtemp(prefix="evaluate-")
+        self.prepared = {}  # atoms -> list of (fold, entry, stream, sequence, truth, counts)
+        self.hits = {}      # Row -> list of (true letter, ranking, counts)
+        self.seconds = collections.defaultdict(float)  # Run -> spintype seconds
+        self.failed = collections.defaultdict(int)     # Run -> entries whose run stopped
+        self.elapsed = 0.0  # seconds of the whole evaluation
+
+    def stats_file(self, atoms, fold, outliers):
+        return os.path.join(self.work, "stats_%s_%d_%g.txt" % (atoms, fold, outliers))
+
+    def prepare(self, atoms):
+        """Statistics of every fold (as harvested and with each -outliers K) and the blind
+        spin systems, truth and sequence of every test entry."""
+        args = self.args
+        atom_file = atom_file_of(atoms, self.work)
+        tests = []
+        for k, test in enumerate(self.folds):
+            listing = os.path.join(self.work, "training.txt")
             with open(listing, "w") as f:
-                f.write("".join(e + "\n" for e in training))
-            with open(listing) as f:
-                run([os.path.join(args.bin, "shifttally"), "-verb", "0", "-i", atom_file,
-                     "-o", stats, "-bd", args.entries], stdin=f)
-            stream = os.path.join(work, "stream.xml")
-            truth = []
-            counts = []
-            with open(stream, "w") as out:
-                for entry in test:
-                    truth_file = os.path.join(work, "truth.tsv")
-                    listed = run([os.path.join(args.bin, "spinlister"), "-af", atom_file,
-                                  "-unknown", "-truth", truth_file,
-                                  os.path.join(args.entries, entry)])
-                    out.write(listed.stdout.decode())
-                    counts += shift_counts(listed.stdout.decode())
-                    with open(truth_file) as t:
-                        truth += [line.split("\t")[2].strip() for line in t
-                                  if not line.startswith("#")]
-            for mode in modes:
-                report = os.path.join(work, "report.txt")
-                start = time.time()
-                with open(stream) as f, open(report, "w") as r:
-                    run([os.path.join(args.bin, "spintype"), "-sf", stats, "-af", atom_file,
-                         "-" + mode], stdin=f, stdout=r)
-                seconds[(atoms, mode)] += time.time() - start
-                ranking = parse_report(report)
-                for record, label in enumerate(truth, start=1):
-                    results[(atoms, mode)].append(
-                        (LETTER[label], ranking.get(record, []), counts[record - 1]))
-            print("fold %d/%d, %s atoms: %d spin systems" % (k + 1, args.folds, atoms, len(truth)),
-                  file=sys.stderr)
-    return entries, results, seconds
+                f.write("".join(e + "\n" for e in self.entries if e not in test))
+            for outliers in [0] + args.outliers:
+                with open(listing) as f:
+                    extra = ["-outliers", "%g" % outliers] if outliers else []
+                    run([os.path.join(args.bin, "shifttally"), "-verb", "0", "-i", atom_file,
+                         "-o", self.stats_file(atoms, k, outliers), "-bd", args.entries] + extra,
+                        stdin=f)
+            for entry in test:
+                base = os.path.join(self.work, "%s_%s" % (atoms, entry))
+                listed = run([os.path.join(args.bin, "spinlister"), "-af", atom_file, "-unknown",
+                              "-truth", base + ".truth", "-seq", base + ".seq",
+                              os.path.join(args.entries, entry)])
+                with open(base + ".xml", "wb") as out:
+                    out.write(listed.stdout)
+                with open(base + ".truth") as t:
+                    truth = [line.split("\t")[2].strip() for line in t if not line.startswith("#")]
+                tests.append((k, entry, base + ".xml", base + ".seq", truth,
+                              shift_counts(listed.stdout.decode())))
+        self.prepared[atoms] = (atom_file, tests)
+
+    def classify(self, run_key):
+        """Runs spintype on every test entry of the run's atom set; scores both the report and,
+        with -seq, the assignment block."""
+        args = self.args
+        atom_file, tests = self.prepared[run_key.atoms]
+
+        def one(test):
+            k, entry, stream, sequence, truth, counts = test
+            cmd = [os.path.join(args.bin, "spintype"), "-sf",
+                   self.stats_file(run_key.atoms, k, run_key.outliers), "-af", atom_file,
+                   "-" + run_key.mode]
+            if run_key.unmeasured:
+                cmd.append("-unmeasured")
+            if run_key.seq:
+                cmd += ["-seq", sequence]
+            start = time.time()
+            with open(stream) as f:
+                result = run(cmd, stdin=f, check=False)
+            return time.time() - start, result.returncode, result.stdout.decode(), truth, counts
+
+        report_hits, block_hits = [], []
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            for seconds, status, text, truth, counts in pool.map(one, tests):
+                self.seconds[run_key] += seconds
+                if status != 0:  # a singular sub-matrix: the entry's spin systems are misses
+                    self.failed[run_key] += 1
+                    text = ""
+                ranking, assigned = parse_report(text)
+                for record, residue in enumerate(truth, start=1):
+                    true = LETTER[residue]
+                    report_hits.append((true, ranking.get(record, []), counts[record - 1]))
+                    block_hits.append((true, [assigned[record]] if record in assigned else [],
+                                       counts[record - 1]))
+        self.hits[Row(run_key, "report")] = report_hits
+        if run_key.seq:
+            self.hits[Row(run_key, "block")] = block_hits
+        print("%s atoms, %s: %.1f s" % (run_key.atoms, row_name(Row(run_key, "report")),
+                                        self.seconds[run_key]), file=sys.stderr)
+
+    def top1(self, row):
+        hits = self.hits[row]
+        return top(hits, 1) / max(len(hits), 1)
 
 
 def top(hits, k):
     return sum(1 for true, ranking, _ in hits if true in ranking[:k])
+
+
+def evaluate(args):
+    ev = Evaluation(args)
+    shown = []  # rows in table order
+    choices = {}  # atoms -> (chosen K, best combination run of the choosing mode)
+    for atoms in ATOM_SETS:
+        ev.prepare(atoms)
+        print("%s atoms: inputs ready" % atoms, file=sys.stderr)
+        modes = [m for m in args.modes
+                 if (atoms in args.full_modes_atoms or m.startswith("csp"))
+                 and not (atoms in INDEPENDENT_ONLY and m.endswith("d"))]
+        for mode in modes:
+            ev.classify(Run(atoms, mode, 0, False, False))
+            shown.append(Row(Run(atoms, mode, 0, False, False), "report"))
+        option_modes = [m for m in modes if m in OPTION_MODES]
+        # The choosing mode first: every outlier threshold and every combination.
+        ordered = sorted(option_modes, key=lambda m: m != CHOOSING_MODE)
+        chosen_k, best = None, None
+        for mode in ordered:
+            single = [Run(atoms, mode, 0, True, False), Run(atoms, mode, 0, False, True)]
+            if mode == CHOOSING_MODE or chosen_k is None:
+                single += [Run(atoms, mode, k, False, False) for k in args.outliers]
+            else:
+                single.append(Run(atoms, mode, chosen_k, False, False))
+            for r in single:
+                ev.classify(r)
+            if chosen_k is None:
+                chosen_k = max(args.outliers, key=lambda k: (
+                    ev.top1(Row(Run(atoms, mode, k, False, False), "report")), -k))
+            if best is None:
+                combos = [Run(atoms, mode, chosen_k, unmeasured, seq)
+                          for unmeasured, seq in ((True, False), (False, True), (True, True))]
+                combos.append(Run(atoms, mode, 0, True, True))
+                for r in combos:
+                    ev.classify(r)
+                # A single option may beat every combination; the first of equals is kept.
+                candidates = [r for r in single if not r.outliers or r.outliers == chosen_k]
+                best = max(candidates + combos,
+                           key=lambda r: ev.top1(Row(r, "block" if r.seq else "report")))
+                choices[atoms] = (chosen_k, best)
+            else:
+                combos = [best._replace(mode=mode)]
+                if combos[0] not in single:
+                    ev.classify(combos[0])
+                else:
+                    combos = []
+            for r in single + combos:
+                shown.append(Row(r, "report"))
+                if r.seq:
+                    shown.append(Row(r, "block"))
+    return ev, shown, choices
 
 
 def write_confusion(path, hits, title):
@@ -157,61 +310,119 @@ def write_confusion(path, hits, title):
     image = ax.imshow(fractions, cmap="Blues", vmin=0, vmax=1)
     ax.set_xticks(range(len(labels)), labels)
     ax.set_yticks(range(len(AA1)), list(AA1))
-    ax.set_xlabel("predicted (first class; - = no class above 0.01)")
+    ax.set_xlabel("predicted (first class; - = none above 0.01, or unassigned)")
     ax.set_ylabel("true residue type")
     ax.set_title(title)
     fig.colorbar(image, ax=ax, label="fraction of the true type's spin systems")
     fig.tight_layout()
-    fig.savefig(path, dpi=90)
+    fig.savefig(path, dpi=72)
     plt.close(fig)
 
 
-def write_markdown(args, entries, results, seconds):
+def reference_row(shown, row):
+    """The specified method's own row for a row of the option comparison."""
+    return Row(Run(row.run.atoms, row.run.mode, 0, False, False), "report")
+
+
+def cell(hits, block):
+    n = len(hits)
+    if n == 0:
+        return "- (0)"
+    if block:
+        return "%.3f / - (%d)" % (top(hits, 1) / max(n, 1), n)
+    return "%.3f / %.3f (%d)" % (top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1), n)
+
+
+def write_markdown(args, ev, shown, choices):
     os.makedirs(args.out, exist_ok=True)
     lines = ["# Classification accuracy on real BMRB entries", "",
              "Made by `make evaluate` (`scripts/evaluate.py`): %d-fold cross-validation over the "
              "%d NMR-STAR entries of `%s`. Statistics from the training folds (shifttally), "
-             "blind spin systems of the test fold (spinlister -unknown), one spintype run per "
-             "method. A top-k hit: the true residue type is among the first k classes of the "
-             "spin system's report line." % (args.folds, len(entries),
-                                              os.path.relpath(args.entries, ROOT)), "",
-             "| atoms | method | spin systems | top-1 | top-3 | seconds |",
-             "| --- | --- | ---: | ---: | ---: | ---: |"]
-    for (atoms, mode), hits in results.items():
+             "blind spin systems of the test fold (spinlister -unknown) with each entry's "
+             "sequence (spinlister -seq), one spintype run per entry, method and option set. A "
+             "top-k hit: the true residue type is among the first k classes of the spin "
+             "system's report line. Rows marked *(assignment)* score the `#` block of a `-seq` "
+             "run instead: a hit when the residue the spin system is assigned has its true "
+             "type (top-1 only; unassigned counts as a miss)."
+             % (args.folds, len(ev.entries), os.path.relpath(args.entries, ROOT)), "",
+             "Options: `-unmeasured` (a type without shifts weighs 1), `-seq` (composition prior "
+             "on the report lines, global assignment in the block), *outliers K* (statistics "
+             "built with `shifttally -outliers K`). The outlier threshold and the best "
+             "combination are chosen on -%s, per atom set, by top-1 over all spin systems, and "
+             "applied unchanged to the other methods; the choice is made on the same entries it "
+             "is scored on (three thresholds and four combinations tried), which flatters it "
+             "slightly." % CHOOSING_MODE, ""]
+    for atoms, (k, best) in choices.items():
+        lines.append("- %s atoms: outliers %g chosen; best combination `%s`." % (
+            atoms, k, label(best)))
+    lines += ["", "## Summary", "",
+              "Top-1 over all spin systems: the best specified method against the best row "
+              "with options, per atom set.", "",
+              "| atoms | best specified method | top-1 | best with options | top-1 | gain |",
+              "| --- | --- | ---: | --- | ---: | ---: |"]
+    for atoms in choices:
+        rows = [row for row in shown if row.run.atoms == atoms]
+        plain = max((r for r in rows if not label(r.run)), key=ev.top1)
+        optioned = max((r for r in rows if label(r.run)), key=ev.top1)
+        lines.append("| %s | %s | %.3f | %s | %.3f | %+.3f |" % (
+            atoms, row_name(plain), ev.top1(plain), row_name(optioned), ev.top1(optioned),
+            ev.top1(optioned) - ev.top1(plain)))
+    lines += ["", "The whole evaluation took %.1f minutes (%d spintype runs at a time)."
+              % (ev.elapsed / 60, args.jobs), ""]
+    lines += ["## Every method and option set", "",
+              "Top-1 gain: against the same method without options.", "",
+              "| atoms | method and options | spin systems | top-1 | top-3 | top-1 gain | "
+              "seconds | entries stopped |", "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |"]
+    for row in shown:
+        hits = ev.hits[row]
         n = len(hits)
-        lines.append("| %s | -%s | %d | %.3f | %.3f | %.1f |" % (
-            atoms, mode, n, top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1),
-            seconds[(atoms, mode)]))
+        block = row.scored == "block"
+        gain = round(ev.top1(row) - ev.top1(reference_row(shown, row)), 3) + 0.0
+        lines.append("| %s | %s | %d | %.3f | %s | %s | %.1f | %d |" % (
+            row.run.atoms, row_name(row), n, top(hits, 1) / max(n, 1),
+            "-" if block else "%.3f" % (top(hits, 3) / max(n, 1)),
+            "" if not label(row.run) else "%+.3f" % gain,
+            ev.seconds[row.run], ev.failed[row.run]))
     lines += ["", "Atom sets: " + "; ".join("**%s**: %s" % (a, d) for a, (d, _) in
-                                            ATOM_SETS.items()) + ".", ""]
+                                            ATOM_SETS.items()) + ".",
+              "Entries stopped: runs that ended on an exactly singular covariance sub-matrix; "
+              "their spin systems count as misses.", ""]
     lines += ["## By what a spin system carries (top-1 / top-3, spin systems)", "",
-              "| atoms | method | " + " | ".join(name for name, _ in SPLITS) + " |",
+              "| atoms | method and options | " + " | ".join(name for name, _ in SPLITS) + " |",
               "| --- | --- |" + " ---: |" * len(SPLITS)]
-    for (atoms, mode), hits in results.items():
-        cells = []
-        for _, keep in SPLITS:
-            part = [h for h in hits if keep(*h[2])]
-            n = len(part)
-            cells.append("%.3f / %.3f (%d)" % (top(part, 1) / max(n, 1), top(part, 3) / max(n, 1), n))
-        lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join(cells)))
+    for row in shown:
+        cells = [cell([h for h in ev.hits[row] if keep(*h[2])], row.scored == "block")
+                 for _, keep in SPLITS]
+        lines.append("| %s | %s | %s |" % (row.run.atoms, row_name(row), " | ".join(cells)))
     lines.append("")
-    lines += ["## Per residue type (top-1 / top-3)", ""]
-    keys = list(results)
-    lines.append("| type | " + " | ".join("%s -%s" % k for k in keys) + " |")
+    # Per residue type: the specified methods and, for each option mode, the best combination.
+    keys = [row for row in shown if not label(row.run)]
+    for atoms, (k, best) in choices.items():
+        for mode in OPTION_MODES:
+            row = Row(best._replace(mode=mode), "block" if best.seq else "report")
+            if row in ev.hits:
+                keys.append(row)
+    lines += ["## Per residue type (top-1 / top-3; the specified methods and the best "
+              "combinations)", ""]
+    lines.append("| type | " + " | ".join("%s %s" % (k.run.atoms, row_name(k)) for k in keys) + " |")
     lines.append("| --- |" + " ---: |" * len(keys))
     for letter, code in zip(AA1, AA3):
         cells = []
         for key in keys:
-            hits = [h for h in results[key] if h[0] == letter]
+            hits = [h for h in ev.hits[key] if h[0] == letter]
             n = len(hits)
-            cells.append("%.2f / %.2f (%d)" % (top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1), n))
+            if key.scored == "block":
+                cells.append("%.2f / - (%d)" % (top(hits, 1) / max(n, 1), n))
+            else:
+                cells.append("%.2f / %.2f (%d)" % (top(hits, 1) / max(n, 1),
+                                                  top(hits, 3) / max(n, 1), n))
         lines.append("| %s | %s |" % (code, " | ".join(cells)))
     lines += ["", "## Confusion matrices", ""]
-    for atoms, mode in keys:
-        name = "confusion_%s_%s.png" % (atoms, mode)
-        write_confusion(os.path.join(args.out, name), results[(atoms, mode)],
-                        "%s atoms, -%s" % (atoms, mode))
-        lines.append("![%s atoms, -%s](%s)" % (atoms, mode, name))
+    for row in shown:
+        name = picture_name(row)
+        title = "%s atoms, %s" % (row.run.atoms, row_name(row))
+        write_confusion(os.path.join(args.out, name), ev.hits[row], title)
+        lines.append("![%s](%s)" % (title, name))
     with open(os.path.join(args.out, "accuracy.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -222,16 +433,22 @@ def main():
     parser.add_argument("--folds", type=int, default=5)
     parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"))
     parser.add_argument("--out", default=os.path.join(ROOT, "docs"))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
+                        help="spintype runs at a time")
     parser.add_argument("--modes", default="cfpi,cfpd,cspi,cspd")
-    parser.add_argument("--cfpd-atoms", default="cacb,backbone",
-                        help="atom sets on which the full dependent method runs (on all atoms "
-                             "it would take years)")
+    parser.add_argument("--full-modes-atoms", default="cacb,backbone",
+                        help="atom sets on which the full-permutation methods run")
+    parser.add_argument("--outliers", default="4,6,8",
+                        help="values of shifttally -outliers K to try")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.modes = args.modes.split(",")
-    args.cfpd_atoms = args.cfpd_atoms.split(",")
-    entries, results, seconds = evaluate(args)
-    write_markdown(args, entries, results, seconds)
+    args.full_modes_atoms = args.full_modes_atoms.split(",")
+    args.outliers = [float(k) for k in args.outliers.split(",")]
+    start = time.time()
+    ev, shown, choices = evaluate(args)
+    ev.elapsed = time.time() - start
+    write_markdown(args, ev, shown, choices)
 
 
 if __name__ == "__main__":

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "full_perm.h"
 #include "long_run.h"
 #include "messages.h"
 #include "report.h"
 #include "select_perm.h"
+#include "sequence_assignment.h"
+#include "sequence_prior.h"
 
 namespace {
 
@@ -22,18 +25,23 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   return 0.0;
 }
 
-// Runs one mode, announced first when it is long; its report follows.
-void run_mode(ClassifierData& data, Mode mode, bool verbose, const char* header) {
+// Runs one mode, announced first when it is long; its report follows, and with a sequence
+// the assignment block.
+void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header) {
   ModeEstimate estimate;
   estimate_mode(data, mode, estimate);
   Progress progress;
   // The line is rewritten in place with carriage returns, which only a terminal shows as such.
   const bool show_progress = announce_long_run(estimate, mode) && isatty(STDERR_FILENO) == 1;
   if (show_progress) progress_start(progress, estimate, mode);
-  fill_probas(data, mode, show_progress ? &progress : nullptr);
+  const UnobservedType unobserved =
+      params.unmeasured == 1 ? UnobservedType::unmeasured : UnobservedType::missing;
+  fill_probas(data, mode, show_progress ? &progress : nullptr, unobserved);
   if (show_progress) progress_finish(progress);
-  if (verbose) std::fputs(header, stdout);
+  if (data.sequence) apply_sequence_prior(data, *data.sequence);
+  if (params.verbosity > 2) std::fputs(header, stdout);
   print_probas(data);
+  if (data.sequence) print_sequence_assignment(data, *data.sequence);
 }
 
 }  // namespace
@@ -44,12 +52,19 @@ bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
   return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
 }
 
-void fill_probas(ClassifierData& data, Mode mode, Progress* progress) {
+void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
+  std::vector<double> unmeasured_miss;  // the missing fractions of the class as seen
   for (int s = 0; s < data.spin_count; ++s) {
     SpinSystem& spin = data.vdata[s];
     for (int c = 0; c < data.class_count; ++c) {
       const ResidueStats& stats = data.sdata[c];
-      spin.proba[c] = engine_skipped(spin, stats) ? 0.0 : engine_result(spin, stats, mode);
+      if (engine_skipped(spin, stats)) {
+        spin.proba[c] = 0.0;
+      } else if (unobserved == UnobservedType::unmeasured) {
+        spin.proba[c] = engine_result(spin, unmeasured_view(spin, stats, unmeasured_miss), mode);
+      } else {
+        spin.proba[c] = engine_result(spin, stats, mode);
+      }
       if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
     }
   }
@@ -61,9 +76,8 @@ void calculate_select_perm_indep_probas(ClassifierData& data) { fill_probas(data
 void calculate_select_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::select_dep); }
 
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data) {
-  const bool verbose = params.verbosity > 2;
-  if (params.cfpi == 1) run_mode(data, Mode::full_indep, verbose, header_cfpi);
-  if (params.cfpd == 1) run_mode(data, Mode::full_dep, verbose, header_cfpd);
-  if (params.cspi == 1) run_mode(data, Mode::select_indep, verbose, header_cspi);
-  if (params.cspd == 1) run_mode(data, Mode::select_dep, verbose, header_cspd);
+  if (params.cfpi == 1) run_mode(data, Mode::full_indep, params, header_cfpi);
+  if (params.cfpd == 1) run_mode(data, Mode::full_dep, params, header_cfpd);
+  if (params.cspi == 1) run_mode(data, Mode::select_indep, params, header_cspi);
+  if (params.cspd == 1) run_mode(data, Mode::select_dep, params, header_cspd);
 }

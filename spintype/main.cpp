@@ -1,9 +1,11 @@
 // spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
-// from the statistics file written by shifttally (-sf) and the atom list (-af).
+// from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
+// with the protein's sequence (-seq).
 #include "atom_classes.h"
 #include "classify.h"
 #include "params.h"
 #include "records.h"
+#include "sequence_file.h"
 #include "spin_reader.h"
 #include "stats_reader.h"
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
   read_cs_to_analyse(params, data);
   read_stats(params, data);
   read_input_values(data);
+  if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
   run_requested_modes(params, data);
   return 0;
 }

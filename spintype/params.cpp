@@ -61,6 +61,11 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       params.shifttally_fname =
           GUARDED_ALLOC(char, std::strlen(value) + 1, "params->shifttally_fname");
       std::strcpy(params.shifttally_fname, value);
+    } else if (std::strcmp(arg, "-seq") == 0) {
+      if (i + 1 >= argc) missing_value(argv, "-seq");
+      params.seq_fname = argv[++i];
+    } else if (std::strcmp(arg, "-unmeasured") == 0) {
+      params.unmeasured = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv), spintype_release);
       std::exit(0);

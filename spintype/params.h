@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 struct ClassifierParams {
   char* shifttally_fname = nullptr;   // -sf: statistics file written by shifttally
@@ -13,9 +15,11 @@ struct ClassifierParams {
   int cspi = 0;                       // 1: selected-permutation independent probabilities
   int cspd = 0;                       // 1: selected-permutation dependent probabilities
   int verbosity = 2;                  // no option changes it; mode headers need more than 2
+  std::optional<std::string> seq_fname;  // -seq: file of the protein's sequence, if given
+  int unmeasured = 0;                 // 1 with -unmeasured: a type without shifts weighs 1
 };
 
-// Sets the defaults: no file names, no mode, verbosity 2.
+// Sets the defaults: no file names, no mode, verbosity 2, no sequence, unobserved types missing.
 void init_parameters(ClassifierParams& params);
 
 // Writes the usage text on stream, naming the program by the last path component of argv[0].

@@ -4,6 +4,9 @@
 // process ends.
 #pragma once
 
+#include <optional>
+#include <string>
+
 // One class, that is one residue type of the atom list, with the statistics read for it.
 // Within a class the engines take atoms 0..H_num-1 as the H atoms, then C_num C atoms, then
 // N_num N atoms; the atom list must list each residue's atoms in that order.
@@ -43,4 +46,5 @@ struct ClassifierData {
   int spin_count = 0;          // number of spin systems kept
   ResidueStats* sdata = nullptr;  // class_count per-class records
   SpinSystem* vdata = nullptr;    // spin_count spin systems in stream order
+  std::optional<std::string> sequence;  // -seq: the protein's residues, one-letter upper case
 };

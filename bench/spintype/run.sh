@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # spintype benchmark. Usage: run.sh BUILD_DIR
-# 1. Terms per second of each mode on the synthetic workload (Google Benchmark), then the wall
-#    time of one whole run of all four modes on it.
+# 1. Terms per second of each mode on the synthetic workload (Google Benchmark), the time of
+#    -seq's global assignment for 100 to 1000 spin systems, then the wall time of one whole run
+#    of all four modes on the synthetic workload.
 # 2. The real-data workload (real_workload.sh; skipped without ../shared/bmrb): wall time, CPU
 #    time and peak memory of each mode on the backbone and all-atom lists, and the terms of the
 #    configurations the enumerating modes cannot finish (spintype_terms).
@@ -13,6 +14,7 @@ bench="$build/bin/spintype_bench"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$bench" --benchmark_counters_tabular=true
+"$build/bin/spintype_sequence_bench"
 "$bench" --write-workload "$work" 8
 TIMEFORMAT='whole run, all four modes: %R s wall, %U s user'
 time "$build/bin/spintype" -cfpi -cfpd -cspi -cspd -af "$work/atoms.in" -sf "$work/stats.out" \

@@ -6,10 +6,15 @@ a statistics file and a spin-system stream (well-formed inputs only) and prints 
 the requested modes. Python floats are IEEE doubles and math.exp/log/sqrt come from the same C
 library, so with the same formulas in the same order the report is the same byte for byte.
 
-Usage: reference.py ATOM_LIST STATS_FILE STREAM MODE...   (modes: cfpi cfpd cspi cspd)
-       reference.py --values ATOM_LIST STATS_FILE STREAM MODE...
+Usage: reference.py [--values] [--unmeasured] [--seq FILE] ATOM_LIST STATS_FILE STREAM MODE...
+       (modes: cfpi cfpd cspi cspd)
 With --values it prints every likelihood (mode, record, class) as a C hexadecimal float instead
-of the report, for tests that compare the engines bit for bit.
+of the report, for tests that compare the engines bit for bit. --unmeasured weighs a type
+without any shift in a spin system 1 instead of the product of its atoms' missing fractions.
+--seq FILE reads the protein's sequence, multiplies each class's likelihood by the count of
+its residue plus 0.1, and after each report prints the assignment of the spin systems to
+distinct residues with the least total -log(share), found by exhaustive dynamic programming
+over the sets of residues used (small sequences only).
 """
 import itertools
 import math
@@ -18,6 +23,9 @@ import sys
 AA3 = "ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL".split()
 AA1 = "ARDNCEQGHILKMFPSTWYV"
 TWO_PI = 6.283185307179586
+UNMEASURED = False  # --unmeasured
+ZERO_SHARE_COST = 2000.0  # a residue whose class has share 0
+UNASSIGNED_COST = 1000.0  # a spin system left without a residue
 
 
 def read_classes(path):
@@ -113,10 +121,15 @@ def blocks(c):
     return {"H": (0, nh), "C": (nh, nc), "N": (nh + nc, nn)}
 
 
-def weight(c, off, n, held):
+def missing(c, a, observed):
+    """Missing fraction of class atom a, in a type with observed shifts or not."""
+    return c["miss"][a] if observed or not UNMEASURED else 1.0
+
+
+def weight(c, off, n, held, observed=True):
     w = 1.0
     for j in range(n):
-        w *= (1.0 - c["miss"][off + j]) if j in held else c["miss"][off + j]
+        w *= (1.0 - c["miss"][off + j]) if j in held else missing(c, off + j, observed)
     return w
 
 
@@ -209,7 +222,7 @@ def full_indep(s, c):
         off, n = b[t]
         opts = []
         for comb in itertools.combinations(range(n), len(s[t])):
-            w = weight(c, off, n, set(comb))
+            w = weight(c, off, n, set(comb), len(s[t]) > 0)
             dens = []
             for perm in itertools.permutations(range(len(s[t]))):
                 prod = 1.0
@@ -242,7 +255,7 @@ def full_dep(s, c):
             for cn in choices["N"]:
                 chosen = {"H": ch, "C": cc, "N": cn}
                 atoms = [b[t][0] + j for t in "HCN" for j in chosen[t]]
-                w = [weight(c, b[t][0], b[t][1], set(chosen[t])) for t in "HCN"]
+                w = [weight(c, b[t][0], b[t][1], set(chosen[t]), len(s[t]) > 0) for t in "HCN"]
                 sub = sub_matrix(c, atoms)
                 ld, inv = log_det_and_inverse(sub)
                 h = 0.5 * ld
@@ -323,11 +336,11 @@ def select(s, c, dependent):
                             if j in holder:
                                 prod *= (1.0 - c["miss"][a]) * gauss(s[t][holder[j]], c["mean"][a], c["sd"][a])
                             else:
-                                prod *= c["miss"][a]
+                                prod *= missing(c, a, len(s[t]) > 0)
                         f.append(prod)
                     total += f[0] * f[1] * f[2]
                 else:
-                    w = [weight(c, b[t][0], b[t][1], set(chosen[t])) for t in "HCN"]
+                    w = [weight(c, b[t][0], b[t][1], set(chosen[t]), len(s[t]) > 0) for t in "HCN"]
                     atoms = [b[t][0] + j for t in "HCN" for j in chosen[t]]
                     vals = s["H"] + s["C"] + s["N"]
                     ld, inv = log_det_and_inverse(sub_matrix(c, atoms))
@@ -371,10 +384,95 @@ def report(spins, probas):
     return "".join(out)
 
 
+def read_sequence(path):
+    """Residue letters: '>' lines left out, blanks dropped, upper case."""
+    residues = ""
+    for line in open(path):
+        if not line.startswith(">"):
+            residues += "".join(line.split()).upper()
+    assert all(r in AA1 for r in residues), residues
+    return residues
+
+
+def share(p, k):
+    total = 0.0
+    for v in p:
+        total += v
+    return p[k] / (total if total != 0.0 else 1.0)
+
+
+def cost(s, p, letter):
+    k = AA1.index(letter)
+    if k >= len(p):
+        return ZERO_SHARE_COST
+    if s["cls"] != -1:
+        return 0.0 if s["cls"] == k else ZERO_SHARE_COST
+    v = share(p, k)
+    return -math.log(v) if v > 0.0 and math.isfinite(v) else ZERO_SHARE_COST
+
+
+def best_assignment(spins, probas, residues):
+    """Position (from 0, or -1) of every spin system in a cheapest assignment, by dynamic
+    programming over the spin systems in order and the set of residues already taken. The
+    optimum must be unique up to exchanging residues of one type, or the case is unfit."""
+    n = len(residues)
+    costs = [[cost(s, p, r) for r in residues] for s, p in zip(spins, probas)]
+
+    def pattern(chosen):
+        return [residues[j] if j >= 0 else "-" for j in chosen]
+
+    best = {0: (0.0, [], False)}  # residues taken -> (total, positions so far, tied)
+    for row in costs:
+        following = {}
+        for mask, (total, chosen, tied) in best.items():
+            options = [(UNASSIGNED_COST, -1)] + [(row[j], j) for j in range(n) if not mask >> j & 1]
+            for c, j in options:
+                key = mask | (1 << j) if j >= 0 else mask
+                candidate = (total + c, chosen + [j], tied)
+                if key not in following or candidate[0] < following[key][0] - 1e-9:
+                    following[key] = candidate
+                elif abs(candidate[0] - following[key][0]) <= 1e-9 and \
+                        pattern(candidate[1]) != pattern(following[key][1]):
+                    following[key] = following[key][:2] + (True,)
+        best = following
+    total, chosen, tied = min(best.values(), key=lambda v: v[0])
+    assert not tied, "tie between assignments"
+    for other_total, other, _ in best.values():
+        assert abs(other_total - total) > 1e-9 or pattern(other) == pattern(chosen), \
+            "tie between assignments"
+    # Within a type the positions go to the spin systems in stream order.
+    for letter in set(residues):
+        rows = [i for i, j in enumerate(chosen) if j >= 0 and residues[j] == letter]
+        places = sorted(chosen[i] for i in rows)
+        for i, j in zip(rows, places):
+            chosen[i] = j
+    return chosen
+
+
+def assignment_block(spins, probas, residues):
+    chosen = best_assignment(spins, probas, residues)
+    out = "# Sequence assignment (spin system: residue, its position in the sequence, share)\n"
+    for n, (s, p, j) in enumerate(zip(spins, probas, chosen)):
+        if s["cls"] != -1:
+            continue
+        if j < 0:
+            out += "# %3d: unassigned\n" % (n + 1)
+        else:
+            k = AA1.index(residues[j])
+            out += "# %3d: %c %4d (%.2f)\n" % (n + 1, residues[j], j + 1, share(p, k))
+    return out
+
+
 def main():
-    values = sys.argv[1] == "--values"
-    if values:
-        del sys.argv[1]
+    global UNMEASURED
+    values = "--values" in sys.argv
+    UNMEASURED = "--unmeasured" in sys.argv
+    residues = None
+    if "--seq" in sys.argv:
+        at = sys.argv.index("--seq")
+        residues = read_sequence(sys.argv[at + 1])
+        del sys.argv[at:at + 2]
+    sys.argv = [a for a in sys.argv if a not in ("--values", "--unmeasured")]
     atoms, stats, stream = sys.argv[1:4]
     classes = read_classes(atoms)
     read_stats(stats, classes)
@@ -393,11 +491,17 @@ def main():
                 else:
                     row.append(engines[mode](s, c))
             probas.append(row)
+        if residues is not None:
+            for row in probas:
+                for k in range(len(row)):
+                    row[k] *= residues.count(AA1[k]) + 0.1
         if values:
             for n, row in enumerate(probas):
                 print("%s %d %s" % (mode, n + 1, " ".join(v.hex() for v in row)))
         else:
             sys.stdout.write(report(spins, probas))
+        if residues is not None and not values:
+            sys.stdout.write(assignment_block(spins, probas, residues))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,69 @@
+#include "sequence_file.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "diagnostics.h"
+#include "guarded.h"
+#include "messages.h"
+#include "residue_codes.h"
+
+namespace {
+
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// The offending character as the message shows it: itself when printable, else its byte value
+// in hexadecimal (a control character or a piece of a multi-byte letter would not show).
+std::string shown_character(char c) {
+  const unsigned char byte = static_cast<unsigned char>(c);
+  if (byte >= 0x21 && byte <= 0x7e) return std::string(1, c);
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02X", byte);
+  return text;
+}
+
+}  // namespace
+
+std::string parse_sequence(std::string_view text, const char* fname, std::string& residues) {
+  long line = 1;
+  bool line_start = true;
+  bool in_header = false;
+  for (char c : text) {
+    if (c == '\n') {
+      ++line;
+      line_start = true;
+      in_header = false;
+      continue;
+    }
+    if (line_start && c == '>') in_header = true;
+    line_start = false;
+    if (in_header || is_blank(c)) continue;
+    const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    if (upper == '\0' || std::strchr(AA1, upper) == nullptr) {
+      const std::string shown = shown_character(c);
+      const int size = std::snprintf(nullptr, 0, msg_sequence_letter, shown.c_str(), fname, line);
+      std::string message(static_cast<std::size_t>(size) + 1, '\0');
+      std::snprintf(message.data(), message.size(), msg_sequence_letter, shown.c_str(), fname, line);
+      message.pop_back();
+      return message;
+    }
+    residues.push_back(upper);
+  }
+  return {};
+}
+
+void read_sequence(const char* fname, std::string& residues) {
+  FILE* fp = GUARDED_OPEN(fname, "r");
+  std::string text;
+  char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0) text.append(buffer, got);
+  // A directory opens but cannot be read.
+  if (std::ferror(fp)) fail(msg_sequence_unreadable, fname);
+  GUARDED_CLOSE(fp, "fp");
+  const std::string error = parse_sequence(text, fname, residues);
+  if (!error.empty()) fail("%s", error.c_str());
+  if (residues.empty()) warn(msg_sequence_empty, fname);
+}

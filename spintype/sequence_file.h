@@ -1,0 +1,16 @@
+// The protein's sequence for -seq: one-letter codes of the 20 standard amino acids, as
+// spinlister -seq writes them (one line per molecule), as a plain string or as FASTA. Blanks and
+// line breaks are passed over, and so are lines starting with ">" (FASTA headers); lower case
+// reads as upper case. Any other character (X, B, Z, digits, "*") is refused with its line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Appends the residues of text to residues, upper case, in order. Returns an empty text, or
+// the error message for the first character that is not a residue letter (naming fname).
+std::string parse_sequence(std::string_view text, const char* fname, std::string& residues);
+
+// Reads sequence file fname into residues. An unopenable or unreadable file and a bad
+// character end the run (status 1); a file without any residue gets a warning.
+void read_sequence(const char* fname, std::string& residues);
