@@ -6,6 +6,8 @@
 #      truth on the side;
 #   3. spintype classifies them with each method (the full dependent method on the backbone
 #      atoms only: on all atoms it would take most of an hour);
+#      and, with the options that use what the user knows, the sequence (-seq) and the
+#      experiment (-unmeasured);
 #   4. starsheet turns the held-out entry into a table;
 #   5. the summary scores each method against the truth.
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
@@ -30,18 +32,20 @@ for atoms in all backbone; do
     -pcc -plcc <training.txt >"shifttally_$atoms.log"
   mv shifttally.tex "correlations_$atoms.tex"
   "$bin/spinlister" -af "$root/examples/atoms_$atoms.in" -unknown -truth "truth_$atoms.tsv" \
-    "$entries/$held_out" >"spin_systems_$atoms.xml"
+    -seq sequence.txt "$entries/$held_out" >"spin_systems_$atoms.xml"
 done
 "$bin/starsheet" "$entries/$held_out" >table_syn12.tsv || true
 
-classify() {  # classify ATOMS MODE
-  local start end
+classify() {  # classify ATOMS MODE [OPTION...]: one report, scored against the truth
+  local atoms=$1 mode=$2 start end report
+  shift 2
+  report="report_${atoms}_${mode}$(printf '%s' "$@" | tr -d ' .-').txt"
   start=$(date +%s.%N)
-  "$bin/spintype" -sf "stats_$1.txt" -af "$root/examples/atoms_$1.in" "-$2" \
-    <"spin_systems_$1.xml" >"report_$1_$2.txt"
+  "$bin/spintype" -sf "stats_$atoms.txt" -af "$root/examples/atoms_$atoms.in" "-$mode" "$@" \
+    <"spin_systems_$atoms.xml" >"$report"
   end=$(date +%s.%N)
-  read -r n top1 top3 < <(awk -f "$root/scripts/score-report.awk" "truth_$1.tsv" "report_$1_$2.txt")
-  printf "  %-9s %-6s %4d spin systems   top-1 %5.1f%%   top-3 %5.1f%%   %6.2f s\n" "$1" "-$2" \
+  read -r n top1 top3 < <(awk -f "$root/scripts/score-report.awk" "truth_$atoms.tsv" "$report")
+  printf "  %-9s %-24s %4d spin systems   top-1 %5.1f%%   top-3 %5.1f%%   %6.2f s\n" "$atoms" "-$mode $*" \
     "$n" "$(awk "BEGIN{print 100*$top1/($n?$n:1)}")" "$(awk "BEGIN{print 100*$top3/($n?$n:1)}")" \
     "$(awk "BEGIN{print $end-$start}")"
 }
@@ -51,10 +55,15 @@ echo
 echo "Classification of the held-out entry's spin systems (blind):"
 for mode in cfpi cfpd cspi cspd; do classify backbone "$mode"; done
 for mode in cfpi cspi cspd; do classify all "$mode"; done
+# With what the user knows: the protein's sequence as a prior (the "#" block after the report
+# assigns the spin systems to the sequence), and types without shifts left out of the weight.
+classify all cspi -seq sequence.txt
+classify backbone cspi -unmeasured
 echo
 echo "Outputs in $out:"
 echo "  stats_all.txt, stats_backbone.txt        statistics files (shifttally, with -pcc blocks)"
 echo "  correlations_*.tex                       correlation charts (shifttally -plcc)"
 echo "  spin_systems_*.xml, truth_*.tsv          blind spin systems and their truth (spinlister)"
-echo "  report_<atoms>_<mode>.txt                class reports (spintype)"
+echo "  report_<atoms>_<mode>[options].txt       class reports (spintype)"
+echo "  sequence.txt                             the held-out protein's sequence (spinlister -seq)"
 echo "  table_syn12.tsv                          shift table of the held-out entry (starsheet)"
