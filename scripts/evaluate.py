@@ -6,7 +6,7 @@ with -outliers K for each K tried), spinlister lists each test entry's spin syst
 (-unknown, with the truth and the entry's sequence on the side) keeping the atoms of the atom
 set, and spintype classifies them entry by entry with each method and option set:
 
-- the specified methods alone;
+- the methods alone, without options;
 - for the selected-permutation methods (the option comparison): -unmeasured; -seq, scored
   twice: on the report lines (the composition prior) and on the "#" assignment block (the
   global assignment to the sequence); statistics with -outliers K; and combinations of these.
@@ -14,8 +14,8 @@ set, and spintype classifies them entry by entry with each method and option set
 A spin system is a top-k hit when its true residue type is among the first k classes of its
 report line (classes under a share of 0.01 are not printed and cannot be hits); for the
 assignment block, when the residue it is assigned has the true type (top-1 only; an unassigned
-spin system is a miss). Writes docs/accuracy.md and a confusion picture for each specified
-method and each best combination.
+spin system is a miss). Writes docs/accuracy.md and a confusion picture for each method
+without options and each best combination.
 
 Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
                            [--modes cspi,cspd,...] [--cfpd-atoms cacb,backbone]
@@ -315,7 +315,7 @@ def write_confusion(path, hits, title):
 
 
 def reference_row(shown, row):
-    """The specified method's own row for a row of the option comparison."""
+    """The row of the same method without options, for a row of the option comparison."""
     return Row(Run(row.run.atoms, row.run.mode, 0, False, False), "report")
 
 
@@ -342,7 +342,7 @@ def reference_paragraph(ev, shown):
     return ["## Against the usual reference", "",
             "An independent normal model on CA and CB alone is usually quoted at about 0.60 "
             "top-1 and 0.87 top-3. On the spin systems that carry both shifts, the CA/CB atom "
-            "set gives %s here. Two things in deposited data hold the specified methods "
+            "set gives %s here. Two things in deposited data hold the plain methods "
             "back, and the options address them: the statistics carry gross outliers that "
             "widen the densities (over all shared 2.1 entries the ASP CB deviation is 4.2 ppm "
             "with them and 1.5 ppm with -outliers 6; MET N 7.6 and 4.1 ppm), and the "
@@ -374,9 +374,9 @@ def write_markdown(args, ev, shown, choices):
         lines.append("- %s atoms: outliers %g chosen; best combination `%s`." % (
             atoms, k, label(best)))
     lines += ["", "## Summary", "",
-              "Top-1 over all spin systems: the best specified method against the best row "
+              "Top-1 over all spin systems: the best method without options against the best row "
               "with options, per atom set.", "",
-              "| atoms | best specified method | top-1 | best with options | top-1 | gain |",
+              "| atoms | best method without options | top-1 | best with options | top-1 | gain |",
               "| --- | --- | ---: | --- | ---: | ---: |"]
     for atoms in choices:
         rows = [row for row in shown if row.run.atoms == atoms]
@@ -414,14 +414,14 @@ def write_markdown(args, ev, shown, choices):
         lines.append("| %s | %s | %s |" % (row.run.atoms, row_name(row), " | ".join(cells)))
     lines.append("")
     lines += reference_paragraph(ev, shown)
-    # Per residue type: the specified methods and, for each option mode, the best combination.
+    # Per residue type: the methods without options and, for each option mode, the best combination.
     keys = [row for row in shown if not label(row.run)]
     for atoms, (k, best) in choices.items():
         for mode in OPTION_MODES:
             row = Row(best._replace(mode=mode), "block" if best.seq else "report")
             if row in ev.hits:
                 keys.append(row)
-    lines += ["## Per residue type (top-1 / top-3; the specified methods and the best "
+    lines += ["## Per residue type (top-1 / top-3; the methods without options and the best "
               "combinations)", ""]
     lines.append("| type | " + " | ".join("%s %s" % (k.run.atoms, row_name(k)) for k in keys) + " |")
     lines.append("| --- |" + " ---: |" * len(keys))
@@ -436,7 +436,7 @@ def write_markdown(args, ev, shown, choices):
                 cells.append("%.2f / %.2f (%d)" % (top(hits, 1) / max(n, 1),
                                                   top(hits, 3) / max(n, 1), n))
         lines.append("| %s | %s |" % (code, " | ".join(cells)))
-    lines += ["", "## Confusion matrices (the specified methods and the best combinations)", ""]
+    lines += ["", "## Confusion matrices (the methods without options and the best combinations)", ""]
     for stale in os.listdir(args.out):  # pictures of an earlier run that this one may not draw
         if stale.startswith("confusion_") and stale.endswith(".png"):
             os.remove(os.path.join(args.out, stale))

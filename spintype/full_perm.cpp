@@ -94,7 +94,7 @@ double full_perm_indep_dp(const ResidueStats& r, const TypeBlock b[type_count]) 
   return product;
 }
 
-// The specified enumeration: combinations times permutations, H outermost, N innermost.
+// The reference enumeration: combinations times permutations, H outermost, N innermost.
 double full_perm_indep_enumerated(const SpinSystem& s, const ResidueStats& r) {
   TypeBlock b[type_count];
   type_blocks(s, r, b);
