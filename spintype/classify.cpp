@@ -9,6 +9,7 @@
 #include "long_run.h"
 #include "messages.h"
 #include "report.h"
+#include "select_dep_mode.h"
 #include "select_perm.h"
 #include "sequence_assignment.h"
 #include "sequence_prior.h"
@@ -53,6 +54,10 @@ bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
 }
 
 void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
+  if (mode == Mode::select_dep) {
+    fill_select_dep_probas(data, progress, unobserved);
+    return;
+  }
   std::vector<double> unmeasured_miss;  // the missing fractions of the class as seen
   for (int s = 0; s < data.spin_count; ++s) {
     SpinSystem& spin = data.vdata[s];

@@ -95,6 +95,52 @@ __attribute__((target_clones("avx2", "default"))) void solve_unit_columns(
   }
 }
 
+// Whether every multiplier of the unit lower factor is finite. Only then does a product with
+// an exact zero give zero again, which is what lets solve_unit_columns_skipping leave the
+// zeros of the lower triangle alone.
+bool finite_multipliers(const double* const* lu_mat, int n, const int* index) {
+  for (int i = 1; i < n; ++i) {
+    const double* row = lu_mat[index[i]];
+    for (int j = 0; j < i; ++j)
+      if (!std::isfinite(row[j])) return false;
+  }
+  return true;
+}
+
+// The solves of solve_unit_columns with the columns taken in factor order: column p of work
+// is column index[p] of the inverse. In that order the forward phase leaves row i zero beyond
+// column i (the lower factor's inverse is lower triangular): there the reference subtracts
+// l * (+0) from +0 or from the unit, which with a finite l changes nothing, not even the sign
+// of a zero (+0 - -0 is +0). So the forward phase only works on the columns 0..j of each
+// subtraction, a third of the products, and every element it does compute goes through the
+// reference's operations in the reference's order. The back phase is dense and the same.
+// Requires finite_multipliers.
+__attribute__((target_clones("avx2", "default"))) void solve_unit_columns_skipping(
+    const double* const* lu_mat, int n, const int* index, double** work) {
+  for (int i = 0; i < n; ++i) {
+    const double* row = lu_mat[index[i]];
+    double* __restrict out = work[i];
+    for (int p = 0; p < n; ++p) out[p] = 0.0;
+    out[i] = 1.0;
+    for (int j = 0; j < i; ++j) {
+      const double l = row[j];
+      const double* __restrict done = work[j];
+      for (int p = 0; p <= j; ++p) out[p] = out[p] - l * done[p];
+    }
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const double* row = lu_mat[index[i]];
+    double* __restrict out = work[i];
+    for (int j = i + 1; j < n; ++j) {
+      const double u = row[j];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
+    }
+    const double pivot = row[i];
+    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
+  }
+}
+
 // first = x - m, second = x - m (both already holding x - m), first = A second, then their
 // dot product: the BLAS part every caller of the form shares.
 double form_of_difference(const gsl_matrix* a, gsl_vector* first, gsl_vector* second) {
@@ -196,9 +242,15 @@ double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorks
   double sign = 1.0;
   lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
   const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
-  solve_unit_columns(ws.lu_mat, ws.n, ws.index, ws.work);
-  for (int i = 0; i < ws.n; ++i)
-    for (int j = 0; j < ws.n; ++j) inv_t[j][i] = ws.work[i][j];
+  if (finite_multipliers(ws.lu_mat, ws.n, ws.index)) {
+    solve_unit_columns_skipping(ws.lu_mat, ws.n, ws.index, ws.work);
+    for (int i = 0; i < ws.n; ++i)
+      for (int p = 0; p < ws.n; ++p) inv_t[ws.index[p]][i] = ws.work[i][p];
+  } else {
+    solve_unit_columns(ws.lu_mat, ws.n, ws.index, ws.work);
+    for (int i = 0; i < ws.n; ++i)
+      for (int j = 0; j < ws.n; ++j) inv_t[j][i] = ws.work[i][j];
+  }
   return log_det;
 }
 

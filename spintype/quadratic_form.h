@@ -7,6 +7,8 @@
 // against gsl_blas_dgemv and gsl_blas_ddot), at a fraction of the cost.
 #pragma once
 
+#include <cstddef>
+
 // Continues the n row sums of A v over the columns first..end-1: out[i] = in[i] + v[j] a[i][j]
 // added one column at a time in increasing j, starting from 0.0 instead of in when first is 0
 // (in is then not read). out may be in.
@@ -32,3 +34,18 @@ inline double form_from_row_sums(const double* sums, const double* v, int n) {
   }
   return q;
 }
+
+// Where the elements of an n x n matrix A are: element (i, j) at base[i * row_stride +
+// column_offset[j]], so that a form can read a matrix where a decomposition left it.
+struct MatrixView {
+  const double* base = nullptr;               // the storage
+  std::size_t row_stride = 0;                 // doubles from one row to the next
+  const std::size_t* column_offset = nullptr; // n offsets, one per column
+};
+
+// The forms of count deviation vectors through one matrix A: q[t] for vector t, whose element i
+// is values[t][i] - means[i], is what form_row_sums and form_from_row_sums give for that
+// vector alone, bit for bit. The vectors go through the same operations side by side, one
+// per vector register lane.
+void forms_through_matrix(const MatrixView& a, int n, const double* means,
+                          const double* const* values, int count, double* q);

@@ -65,4 +65,36 @@ TEST(QuadraticForm, ClosedForms) {
   EXPECT_EQ(form_from_row_sums(nullptr, nullptr, 0), 0.0);  // the empty form
 }
 
+TEST(QuadraticForm, FormsSideBySideGiveTheBitsOfGslOneByOne) {
+  // Up to nine vectors through one matrix, read through a view of its transpose (the layout
+  // the decompositions leave), so that the lanes are filled, partly filled and repeated.
+  std::mt19937 rng(17);
+  std::uniform_real_distribution<double> u(-3.0, 3.0);
+  for (int n = 0; n <= 14; ++n)
+    for (int count = 1; count <= 9; ++count) {
+      std::vector<double> block(n * n), transposed(n * n), m(n);
+      std::vector<double*> rows(n);
+      for (int i = 0; i < n; ++i) rows[i] = block.data() + i * n;
+      for (double& e : block) e = u(rng);
+      for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) transposed[j * n + i] = rows[i][j];
+      for (double& e : m) e = 100 * u(rng);
+      std::vector<std::vector<double>> x(count, std::vector<double>(n));
+      std::vector<const double*> values;
+      for (auto& v : x) {
+        for (double& e : v) e = 100 * u(rng);
+        values.push_back(v.data());
+      }
+      std::vector<std::size_t> column_offset(n);
+      for (int j = 0; j < n; ++j) column_offset[j] = static_cast<std::size_t>(j) * n;
+      const MatrixView view{transposed.data(), 1, column_offset.data()};
+      std::vector<double> q(count);
+      forms_through_matrix(view, n, m.data(), values.data(), count, q.data());
+      for (int t = 0; t < count; ++t) {
+        const double expected = n == 0 ? 0.0 : mahalanobis(x[t].data(), m.data(), rows.data(), n);
+        ASSERT_TRUE(same_bits(q[t], expected)) << "order " << n << ", vector " << t << " of " << count;
+      }
+    }
+}
+
 }  // namespace

@@ -2,12 +2,14 @@
 // systems of four NMR-STAR 3.x entries listed by spinlister, every H, C and N atom. On the spin
 // systems whose enumerations fit the test's allowance (the smaller ones, up to well above the
 // term budget), the dynamic programming must give the enumeration's likelihoods to 1e-12 and
-// the same report lines. Skipped without the entries.
+// the same report lines; and the selected dependent mode, which shares covariance sub-matrices
+// between spin systems, must give the bits of the plain sum. Skipped without the entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,6 +20,7 @@
 #include "classify.h"
 #include "full_perm.h"
 #include "report.h"
+#include "select_dep_mode.h"
 #include "select_perm.h"
 #include "spin_reader.h"
 #include "stats_reader.h"
@@ -49,12 +52,13 @@ struct RealData {
   ClassifierData* data = nullptr;
 };
 
-// Builds the statistics and the stream with the suite's own programs and reads them.
-bool load(RealData& w) {
+// Builds the statistics and the stream with the suite's own programs and reads them, for the
+// atom list atoms of examples/.
+bool load(RealData& w, const char* atoms = "atoms_bmrb_all.in") {
   const std::string bmrb = SHARED_BMRB_DIR, bin = SPINTYPE_TOOLS_DIR;
   w.dir = testing::TempDir() + "spintype_real_" + std::to_string(getpid());
   fs::create_directories(w.dir);
-  w.atoms = std::string(TEST_SOURCE_DIR) + "/../examples/atoms_bmrb_all.in";
+  w.atoms = std::string(TEST_SOURCE_DIR) + "/../examples/" + atoms;
   w.stats = w.dir + "/stats.txt";
   std::string command = "cd '" + w.dir + "' && ls '" + bmrb + "/nmrstar2' | '" + bin +
                         "/shifttally' -verb 0 -bd '" + bmrb + "/nmrstar2' -i '" + w.atoms +
@@ -152,6 +156,54 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
     std::printf("%s: %zu of %d spin systems compared, up to %.3g terms each, relative difference"
                 " at most %.2g\n", mode, kept.size(), data.spin_count, largest, worst);
   }
+  fs::remove_all(w.dir);
+}
+
+TEST(RealData, SelectedDependentModeKeepsThePlainSumsBits) {
+  // The regularly observed atoms (with every atom, rarely observed pairs make some sub-matrices
+  // exactly singular and the run stops). The spin systems with the fewest plausible
+  // assignments, up to the allowance: their likelihoods by the mode, which shares sub-matrices
+  // between spin systems, against the plain sum.
+  if (!fs::is_directory(std::string(SHARED_BMRB_DIR) + "/nmrstar2"))
+    GTEST_SKIP() << "shared BMRB entries absent (" << SHARED_BMRB_DIR << ")";
+  RealData w;
+  ASSERT_TRUE(load(w, "atoms_all.in"));
+  const ClassifierData& data = *w.data;
+  constexpr double allowed = 1e5, allowed_per_spin = 1e4;
+  std::vector<std::pair<double, int>> by_terms;
+  for (int s = 0; s < data.spin_count; ++s) {
+    double terms = 0.0;
+    for (int c = 0; c < data.class_count; ++c)
+      if (!engine_skipped(data.vdata[s], data.sdata[c]))
+        terms += select_perm_terms(data.vdata[s], data.sdata[c]);
+    by_terms.emplace_back(terms, s);
+  }
+  std::sort(by_terms.begin(), by_terms.end());
+  std::vector<SpinSystem> kept;
+  double spent = 0.0;
+  for (const auto& [terms, s] : by_terms) {
+    if (terms > allowed_per_spin || spent + terms > allowed) break;
+    spent += terms;
+    kept.push_back(data.vdata[s]);
+  }
+  ASSERT_GT(kept.size(), 200u);
+  ClassifierData part = data;
+  part.vdata = kept.data();
+  part.spin_count = static_cast<int>(kept.size());
+  fill_select_dep_probas(part, nullptr, UnobservedType::missing);
+  int positive = 0;
+  for (std::size_t k = 0; k < kept.size(); ++k)
+    for (int c = 0; c < data.class_count; ++c) {
+      const ResidueStats& r = data.sdata[c];
+      const double plain = engine_skipped(kept[k], r) ? 0.0 : plain_select_dep_proba(kept[k], r);
+      positive += plain > 0;
+      ASSERT_EQ(std::memcmp(&kept[k].proba[c], &plain, sizeof plain), 0)
+          << "spin system " << k << " class " << c << ": " << kept[k].proba[c] << " instead of "
+          << plain;
+    }
+  EXPECT_GT(positive, 200);
+  std::printf("-cspd: %zu of %d spin systems compared, %.3g terms\n", kept.size(),
+              data.spin_count, spent);
   fs::remove_all(w.dir);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records.h"
+#include "term_chunk.h"
 #include "sum_method.h"
 
 // Independent likelihood over the plausible assignments; 0 when there is none. By budget,
@@ -24,3 +25,8 @@ SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool depend
 // Dependent (MVND) likelihood over the plausible assignments; 0 when there is none or when the
 // class has no covariance block. Exits on a singular covariance sub-matrix.
 double select_perm_dep_proba(const SpinSystem& s, const ResidueStats& r);
+
+// Adds spin system s's terms against class r to chunk k (opened for s's shift counts), the
+// same terms select_perm_dep_proba adds up, so that chunk_spin_sum gives its likelihood.
+// Returns false, adding nothing, when they could take more memory than k has left.
+bool select_perm_dep_collect(const SpinSystem& s, const ResidueStats& r, TermChunk& k);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
+
+#include "likelihood_terms.h"
+#include "lu_kernels.h"
+#include "select_records.h"
 
 std::string write_temp_file(const std::string& name, const std::string& text) {
   // CTest runs tests in parallel processes: the process id keeps their files apart.
@@ -62,4 +68,59 @@ void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c,
 double normal_density(double x, double mean, double sd) {
   const double pi = std::acos(-1.0);
   return std::exp(-(x - mean) * (x - mean) / (2 * sd * sd)) / std::sqrt(2 * pi * sd * sd);
+}
+
+namespace {
+
+// A row-pointer matrix of order n (at least 1).
+struct Square {
+  std::vector<double> block;
+  std::vector<double*> rows;
+  explicit Square(int n) : block(static_cast<std::size_t>(std::max(n, 1)) * std::max(n, 1)) {
+    for (int i = 0; i < std::max(n, 1); ++i) rows.push_back(block.data() + i * std::max(n, 1));
+  }
+};
+
+}  // namespace
+
+double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
+  if (r.cov_missing) return 0.0;
+  TypeBlock b[type_count];
+  type_blocks(s, r, b);
+  const int d = s.tot_num;
+  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+  std::vector<double> values(std::max(d, 1)), means(std::max(d, 1));
+  std::vector<int> row_atom(std::max(d, 1));
+  for (int t = 0; t < type_count; ++t)
+    for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[i];
+  Square cov(d), inv(d);
+  TypeRecords records;
+  AssignmentEnum* e = records.e;
+  double sum = 0.0;
+  auto place = [&](int t) {
+    assigned_rows(e[t], b[t], first_row[t], row_atom.data());
+    fill_covariance_rows(cov.rows.data(), means.data(), r, row_atom.data(), first_row[t],
+                         first_row[t + 1]);
+    return occupancy_weight(r, b[t], e[t].tag, -1);
+  };
+  if (prepare_records(records, b, r) && every_type_assignable(records, b)) {
+    do {
+      const double w_h = place(type_H);
+      select_enum_init_first(e[type_C], b[type_C].n_obs, b[type_C].n_atoms);
+      do {
+        const double w_c = place(type_C);
+        select_enum_init_first(e[type_N], b[type_N].n_obs, b[type_N].n_atoms);
+        do {
+          const double w_n = place(type_N);
+          if (any_atom_without_spread(r, row_atom.data(), d)) continue;
+          const double h = 0.5 * lu_matrix_log_determinant(cov.rows.data(), d);
+          lu_decomposition_mat_inv(cov.rows.data(), d, inv.rows.data());
+          const double q = mahalanobis(values.data(), means.data(), inv.rows.data(), d);
+          sum += w_h * w_c * w_n * mvn_term(q, h, mvn_constant(d));
+        } while (select_enum_next(e[type_N], b[type_N].n_obs) == 0);
+      } while (select_enum_next(e[type_C], b[type_C].n_obs) == 0);
+    } while (select_enum_next(e[type_H], b[type_H].n_obs) == 0);
+  }
+  release_records(records);
+  return sum;
 }

@@ -40,6 +40,13 @@ void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c = {}
 // The normal density written out independently of the kernels, for expected values.
 double normal_density(double x, double mean, double sd);
 
+// The selected dependent likelihood written out plainly, as the reference of the mode's faster
+// evaluation: for every plausible assignment (H outermost, N innermost), the sub-matrix of the
+// assigned atoms, its log-determinant and its inverse each from a decomposition of its own, the
+// form by GSL, and W(H) W(C) W(N) times the term added to the sum. Exits on a singular
+// sub-matrix, as the engine does.
+double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r);
+
 // Keeps a record the readers filled reachable until the process ends, as the program keeps its
 // records (the readers never release what they allocate), so leak checkers see it in use.
 template <class T>

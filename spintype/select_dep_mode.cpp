@@ -1,0 +1,112 @@
+#include "select_dep_mode.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <numeric>
+#include <tuple>
+#include <vector>
+
+#include "classify.h"
+#include "likelihood_terms.h"
+#include "long_run.h"
+#include "select_perm.h"
+#include "term_chunk.h"
+
+namespace {
+
+// Spin systems grouped by their H, C and N counts (only spin systems with the same counts can
+// share an atom tuple), in stream order within a group.
+std::vector<int> shift_count_order(const ClassifierData& data) {
+  std::vector<int> order(static_cast<std::size_t>(data.spin_count));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const SpinSystem& x = data.vdata[a];
+    const SpinSystem& y = data.vdata[b];
+    return std::tie(x.H_num, x.C_num, x.N_num) < std::tie(y.H_num, y.C_num, y.N_num);
+  });
+  return order;
+}
+
+bool same_counts(const SpinSystem& x, const SpinSystem& y) {
+  return x.H_num == y.H_num && x.C_num == y.C_num && x.N_num == y.N_num;
+}
+
+// The spin systems of one class waiting in a chunk, and where their likelihoods go.
+struct ChunkRun {
+  TermChunk chunk;
+  bool open = false;       // chunk opened for the current group
+  std::vector<int> spins;  // data index of each spin system in the chunk
+};
+
+// Evaluates the chunk and stores each of its spin systems' likelihood for class c.
+void finish_chunk(ChunkRun& run, ClassifierData& data, int c, Progress* progress) {
+  if (!run.open || run.chunk.spins == 0) return;
+  evaluate_term_chunk(run.chunk, data.sdata[c]);
+  for (std::size_t i = 0; i < run.spins.size(); ++i) {
+    data.vdata[run.spins[i]].proba[c] = chunk_spin_sum(run.chunk, static_cast<int>(i));
+    if (progress != nullptr) progress_pair_done(*progress, run.spins[i], c, data.class_count);
+  }
+  run.spins.clear();
+  clear_term_chunk(run.chunk);
+}
+
+void close_run(ChunkRun& run) {
+  if (run.open) close_term_chunk(run.chunk);
+  run.open = false;
+}
+
+// Opens the chunk for spin's group.
+void open_run(ChunkRun& run, const SpinSystem& spin, const ResidueStats& r) {
+  close_run(run);
+  TypeBlock b[type_count];
+  type_blocks(spin, r, b);
+  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs,
+                                         spin.tot_num};
+  open_term_chunk(run.chunk, spin.tot_num, first_row);
+  run.open = true;
+}
+
+}  // namespace
+
+void fill_select_dep_probas(ClassifierData& data, Progress* progress, UnobservedType unobserved,
+                            std::size_t chunk_bytes) {
+  std::vector<double> unmeasured_miss;  // the missing fractions of the class as seen
+  const std::vector<int> order = shift_count_order(data);
+  ChunkRun run;
+  run.chunk.byte_limit = chunk_bytes;
+  for (int c = 0; c < data.class_count; ++c) {
+    const ResidueStats& stats = data.sdata[c];
+    const SpinSystem* group = nullptr;  // a spin system of the group in the chunk
+    for (int s : order) {
+      SpinSystem& spin = data.vdata[s];
+      if (engine_skipped(spin, stats)) {
+        spin.proba[c] = 0.0;
+        if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+        continue;
+      }
+      const ResidueStats view = unobserved == UnobservedType::unmeasured
+                                    ? unmeasured_view(spin, stats, unmeasured_miss)
+                                    : stats;
+      if (group == nullptr || !same_counts(*group, spin)) {
+        finish_chunk(run, data, c, progress);
+        open_run(run, spin, stats);
+        group = &spin;
+      }
+      if (select_perm_dep_collect(spin, view, run.chunk)) {
+        run.spins.push_back(s);
+        continue;
+      }
+      // No room: the chunk is evaluated first; a spin system too large for an empty chunk is
+      // evaluated on its own as its terms come.
+      finish_chunk(run, data, c, progress);
+      if (select_perm_dep_collect(spin, view, run.chunk)) {
+        run.spins.push_back(s);
+      } else {
+        spin.proba[c] = select_perm_dep_proba(spin, view);
+        if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+      }
+    }
+    finish_chunk(run, data, c, progress);
+  }
+  close_run(run);
+}
