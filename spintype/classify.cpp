@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "full_dep_mode.h"
 #include "full_perm.h"
 #include "long_run.h"
 #include "messages.h"
@@ -56,6 +57,10 @@ bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
 void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
   if (mode == Mode::select_dep) {
     fill_select_dep_probas(data, progress, unobserved);
+    return;
+  }
+  if (mode == Mode::full_dep) {
+    fill_full_dep_probas(data, progress, unobserved);
     return;
   }
   std::vector<double> unmeasured_miss;  // the missing fractions of the class as seen

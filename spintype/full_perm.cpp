@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assignment_dp.h"
+#include "decomposition_cache.h"
 #include "guarded.h"
 #include "likelihood_terms.h"
 #include "lu_kernels.h"
@@ -178,7 +179,7 @@ SumCost full_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependen
   return cost;
 }
 
-double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
+double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, DecompositionCache* cache) {
   if (r.cov_missing) return 0.0;
   TypeBlock b[type_count];
   type_blocks(s, r, b);
@@ -221,6 +222,26 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   for (int t = 0; t < type_count; ++t) shown[t].resize(static_cast<std::size_t>(b[t].n_obs));
   const std::size_t* orders[type_count];  // the permutations' elements, read in place
   for (int t = 0; t < type_count; ++t) orders[t] = gsl_permutation_data(e[t].perm);
+  // The inverse of the current choice, transposed: inv_cov, or a choice held in the cache.
+  const double* const* inverse_t = inv_cov;
+  std::vector<double*> cached_rows(width);
+  std::size_t choice = 0;  // choices decomposed so far, in enumeration order
+  // Half the log-determinant of the current choice, its inverse left at inverse_t.
+  auto decompose_choice = [&]() {
+    const std::size_t k = choice++;
+    if (cache == nullptr || (k >= cache->count && !decomposition_cache_has_room(*cache))) {
+      inverse_t = inv_cov;
+      return 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
+    }
+    if (k == cache->count) {  // the first spin system of the group to reach this choice
+      add_decomposition(*cache);
+      for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
+      cache->half_log_det[k] = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, cached_rows.data());
+    }
+    for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
+    inverse_t = cached_rows.data();
+    return cache->half_log_det[k];
+  };
   auto place_values = [&](int t) {
     const std::size_t* order = orders[t];
     int changed = 0;
@@ -232,7 +253,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
       values[row] = b[t].x[order[i]];
       diff[row] = values[row] - means[row];
     }
-    form_row_sums_kept(inv_cov, d, diff.data(), first_row[t] + changed, first_row[t + 1],
+    form_row_sums_kept(inverse_t, d, diff.data(), first_row[t] + changed, first_row[t + 1],
                        sums_after.data(), static_cast<int>(width));
     current[t] = b[t].n_obs;
     for (int u = t + 1; u < type_count; ++u) current[u] = 0;
@@ -251,8 +272,8 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
         // An atom without spread or without a class variance makes every ordering of this
         // choice add a term of 0.0; its zero covariance row makes the sub-matrix singular.
         if (any_atom_without_spread(r, row_atom.data(), d)) continue;
-        // inv_cov holds the inverse transposed: the form reads the inverse by columns.
-        const double h = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
+        // The inverse is held transposed: the form reads it by columns.
+        const double h = decompose_choice();
         current[type_H] = current[type_C] = current[type_N] = 0;  // a new inverse
         gsl_permutation_init(e[type_H].perm);
         do {

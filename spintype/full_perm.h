@@ -5,6 +5,8 @@
 #pragma once
 
 #include "records.h"
+
+struct DecompositionCache;
 #include "sum_method.h"
 
 // Independent likelihood. Requires, per type, no more shifts than the class has atoms. By
@@ -24,5 +26,8 @@ SumCost full_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependen
 // Dependent (MVND) likelihood; one log-determinant and one inverse per choice of atoms, shared
 // by its orderings. 0 for a class without a covariance block. A choice that includes an atom
 // without spread (has_spread) adds terms of 0.0 and is not decomposed. Requires what the
-// independent engine requires; exits on a singular covariance sub-matrix.
-double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r);
+// independent engine requires; exits on a singular covariance sub-matrix. With a cache, the
+// choices it holds are read from it instead and the others added while it has room: a cache
+// serves one class and spin systems of one H, C and N count (decomposition_cache.h).
+double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r,
+                           DecompositionCache* cache = nullptr);

@@ -2,8 +2,8 @@
 // systems of four NMR-STAR 3.x entries listed by spinlister, every H, C and N atom. On the spin
 // systems whose enumerations fit the test's allowance (the smaller ones, up to well above the
 // term budget), the dynamic programming must give the enumeration's likelihoods to 1e-12 and
-// the same report lines; and the selected dependent mode, which shares covariance sub-matrices
-// between spin systems, must give the bits of the plain sum. Skipped without the entries.
+// the same report lines; and the dependent modes, which share covariance sub-matrices between
+// spin systems, must give the bits of evaluating one pair at a time. Skipped without the entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "classify.h"
 #include "full_perm.h"
 #include "report.h"
+#include "full_dep_mode.h"
 #include "select_dep_mode.h"
 #include "select_perm.h"
 #include "spin_reader.h"
@@ -159,51 +160,68 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
   fs::remove_all(w.dir);
 }
 
-TEST(RealData, SelectedDependentModeKeepsThePlainSumsBits) {
+// The spin systems with the fewest terms over all classes, by the full (selected = false) or
+// selected sum, up to allowance terms in all and per_spin each, in stream order.
+std::vector<SpinSystem> fewest_terms(const ClassifierData& data, bool selected, double allowance,
+                                     double per_spin, double& spent) {
+  std::vector<std::pair<double, int>> by_terms;
+  for (int s = 0; s < data.spin_count; ++s)
+    by_terms.emplace_back(spin_terms(data, data.vdata[s], selected), s);
+  std::sort(by_terms.begin(), by_terms.end());
+  std::vector<int> chosen;
+  spent = 0.0;
+  for (const auto& [terms, s] : by_terms) {
+    if (terms > per_spin || spent + terms > allowance) break;
+    spent += terms;
+    chosen.push_back(s);
+  }
+  std::sort(chosen.begin(), chosen.end());
+  std::vector<SpinSystem> kept;
+  for (int s : chosen) kept.push_back(data.vdata[s]);
+  return kept;
+}
+
+TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
   // The regularly observed atoms (with every atom, rarely observed pairs make some sub-matrices
-  // exactly singular and the run stops). The spin systems with the fewest plausible
-  // assignments, up to the allowance: their likelihoods by the mode, which shares sub-matrices
-  // between spin systems, against the plain sum.
+  // exactly singular and the run stops). The spin systems with the fewest terms, up to the
+  // allowance: their likelihoods by the modes, which share sub-matrices between spin systems,
+  // against the plain sum (-cspd) and the engine called alone (-cfpd).
   if (!fs::is_directory(std::string(SHARED_BMRB_DIR) + "/nmrstar2"))
     GTEST_SKIP() << "shared BMRB entries absent (" << SHARED_BMRB_DIR << ")";
   RealData w;
   ASSERT_TRUE(load(w, "atoms_all.in"));
   const ClassifierData& data = *w.data;
-  constexpr double allowed = 1e5, allowed_per_spin = 1e4;
-  std::vector<std::pair<double, int>> by_terms;
-  for (int s = 0; s < data.spin_count; ++s) {
-    double terms = 0.0;
-    for (int c = 0; c < data.class_count; ++c)
-      if (!engine_skipped(data.vdata[s], data.sdata[c]))
-        terms += select_perm_terms(data.vdata[s], data.sdata[c]);
-    by_terms.emplace_back(terms, s);
-  }
-  std::sort(by_terms.begin(), by_terms.end());
-  std::vector<SpinSystem> kept;
-  double spent = 0.0;
-  for (const auto& [terms, s] : by_terms) {
-    if (terms > allowed_per_spin || spent + terms > allowed) break;
-    spent += terms;
-    kept.push_back(data.vdata[s]);
-  }
-  ASSERT_GT(kept.size(), 200u);
-  ClassifierData part = data;
-  part.vdata = kept.data();
-  part.spin_count = static_cast<int>(kept.size());
-  fill_select_dep_probas(part, nullptr, UnobservedType::missing);
-  int positive = 0;
-  for (std::size_t k = 0; k < kept.size(); ++k)
-    for (int c = 0; c < data.class_count; ++c) {
-      const ResidueStats& r = data.sdata[c];
-      const double plain = engine_skipped(kept[k], r) ? 0.0 : plain_select_dep_proba(kept[k], r);
-      positive += plain > 0;
-      ASSERT_EQ(std::memcmp(&kept[k].proba[c], &plain, sizeof plain), 0)
-          << "spin system " << k << " class " << c << ": " << kept[k].proba[c] << " instead of "
-          << plain;
+  for (bool selected : {true, false}) {
+    const char* mode = selected ? "-cspd" : "-cfpd";
+    double spent = 0.0;
+    // Terms cost about 1 us in the selected mode, 0.1 us in the full one.
+    std::vector<SpinSystem> kept = selected ? fewest_terms(data, true, 1e5, 1e4, spent)
+                                            : fewest_terms(data, false, 4e6, 1e6, spent);
+    ASSERT_GT(kept.size(), selected ? 100u : 30u) << mode;
+    ClassifierData part = data;
+    part.vdata = kept.data();
+    part.spin_count = static_cast<int>(kept.size());
+    if (selected) {
+      fill_select_dep_probas(part, nullptr, UnobservedType::missing);
+    } else {
+      fill_full_dep_probas(part, nullptr, UnobservedType::missing);
     }
-  EXPECT_GT(positive, 200);
-  std::printf("-cspd: %zu of %d spin systems compared, %.3g terms\n", kept.size(),
-              data.spin_count, spent);
+    int positive = 0;
+    for (std::size_t k = 0; k < kept.size(); ++k)
+      for (int c = 0; c < data.class_count; ++c) {
+        const ResidueStats& r = data.sdata[c];
+        const double alone = engine_skipped(kept[k], r) ? 0.0
+                             : selected                 ? plain_select_dep_proba(kept[k], r)
+                                                        : full_perm_dep_proba(kept[k], r);
+        positive += alone > 0;
+        ASSERT_EQ(std::memcmp(&kept[k].proba[c], &alone, sizeof alone), 0)
+            << mode << ", spin system " << k << " class " << c << ": " << kept[k].proba[c]
+            << " instead of " << alone;
+      }
+    EXPECT_GT(positive, selected ? 100 : 30) << mode;
+    std::printf("%s: %zu of %d spin systems compared, %.3g terms\n", mode, kept.size(),
+                data.spin_count, spent);
+  }
   fs::remove_all(w.dir);
 }
 

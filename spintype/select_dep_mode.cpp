@@ -1,35 +1,16 @@
 #include "select_dep_mode.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <numeric>
-#include <tuple>
 #include <vector>
 
 #include "classify.h"
+#include "count_groups.h"
 #include "likelihood_terms.h"
 #include "long_run.h"
 #include "select_perm.h"
 #include "term_chunk.h"
 
 namespace {
-
-// Spin systems grouped by their H, C and N counts (only spin systems with the same counts can
-// share an atom tuple), in stream order within a group.
-std::vector<int> shift_count_order(const ClassifierData& data) {
-  std::vector<int> order(static_cast<std::size_t>(data.spin_count));
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const SpinSystem& x = data.vdata[a];
-    const SpinSystem& y = data.vdata[b];
-    return std::tie(x.H_num, x.C_num, x.N_num) < std::tie(y.H_num, y.C_num, y.N_num);
-  });
-  return order;
-}
-
-bool same_counts(const SpinSystem& x, const SpinSystem& y) {
-  return x.H_num == y.H_num && x.C_num == y.C_num && x.N_num == y.N_num;
-}
 
 // The spin systems of one class waiting in a chunk, and where their likelihoods go.
 struct ChunkRun {

@@ -1,7 +1,11 @@
-// The selected dependent mode evaluates the terms of many spin systems together, each distinct
-// covariance sub-matrix decomposed once and four side by side. Every likelihood must keep the
-// bits of the plain sum: each plausible assignment in enumeration order, its sub-matrix
-// decomposed on its own by the basic kernels, whatever the memory allowed for holding terms.
+// The dependent modes share covariance sub-matrices between spin systems of one class with
+// equal counts. The selected mode evaluates the terms of many spin systems together, each
+// distinct sub-matrix decomposed once and four side by side; every likelihood must keep the
+// bits of the plain sum (each plausible assignment in enumeration order, its sub-matrix
+// decomposed on its own by the basic kernels), whatever the memory allowed for holding terms.
+// The full mode reads each choice's decomposition from the group's cache; every likelihood
+// must keep the bits of the engine called alone, whatever the cache may hold.
+#include "full_dep_mode.h"
 #include "select_dep_mode.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,7 @@
 #include <vector>
 
 #include "classify.h"
+#include "full_perm.h"
 #include "report.h"
 #include "select_perm.h"
 #include "test_support.h"
@@ -159,6 +164,34 @@ TEST(SelectDepMode, ASingleEngineCallHasTheBitsOfThePlainSum) {
       ASSERT_TRUE(same_bits(got, expected[k])) << "pair " << k;
       ++k;
     }
+}
+
+TEST(FullDepMode, EveryLikelihoodHasTheBitsOfTheEngineCalledAlone) {
+  // Cache memory: the default, room for a few choices (the later ones decomposed by every spin
+  // system of the group), and none.
+  for (UnobservedType unobserved : {UnobservedType::missing, UnobservedType::unmeasured}) {
+    Workload w(unobserved == UnobservedType::missing ? 11 : 12);
+    std::vector<double> expected;
+    std::vector<double> miss;
+    for (const SpinSystem& s : w.vdata)
+      for (const ResidueStats& r : w.sdata)
+        expected.push_back(engine_skipped(s, r) ? 0.0
+                           : unobserved == UnobservedType::unmeasured
+                               ? full_perm_dep_proba(s, unmeasured_view(s, r, miss))
+                               : full_perm_dep_proba(s, r));
+    int positive = 0;
+    for (double e : expected) positive += e > 0;
+    EXPECT_GT(positive, 60);
+    for (std::size_t bytes : {decomposition_cache_bytes, std::size_t{3000}, std::size_t{0}}) {
+      fill_full_dep_probas(w.data, nullptr, unobserved, bytes);
+      std::size_t k = 0;
+      for (const SpinSystem& s : w.vdata)
+        for (int c = 0; c < w.data.class_count; ++c, ++k)
+          ASSERT_TRUE(same_bits(s.proba[c], expected[k]))
+              << "cache of " << bytes << " bytes, spin system " << k / w.data.class_count
+              << ", class " << c << ": " << s.proba[c] << " instead of " << expected[k];
+    }
+  }
 }
 
 TEST(SelectDepModeDeathTest, ASingularSubMatrixStillStopsTheRun) {
