@@ -11,15 +11,16 @@ namespace {
 // Prices per unit of work, ns, fitted to Release runs on the real-data workload
 // (bench/spintype/README.md): an enumerated independent term is a product of a few tabulated
 // factors (25 ns with the loops around it); a dynamic-programming step one multiply-add; a full
-// dependent term continues the form's row sums and takes one exponential (72 ns on average at
-// 8 to 10 shifts); a selected dependent term decomposes and inverts its own sub-matrix (about
-// 1 us at 12 to 16 shifts).
+// dependent term continues the form's row sums and takes one exponential (49 ns on average at
+// 8 to 10 shifts, the decompositions shared by the spin systems of a group); a selected
+// dependent term has its own sub-matrix, decomposed once for all the terms of a group that
+// share it (about 0.3 us at 12 to 16 shifts; a spin system alone pays more).
 constexpr double enumerated_term_ns = 25.0;
 constexpr double dp_step_ns = 1.0;
-constexpr double full_dep_term_ns = 38.0;
-constexpr double full_dep_ns_per_d2 = 1.0;
-constexpr double select_dep_term_ns = 100.0;
-constexpr double select_dep_ns_per_d3 = 0.6;
+constexpr double full_dep_term_ns = 26.0;
+constexpr double full_dep_ns_per_d2 = 0.68;
+constexpr double select_dep_term_ns = 29.0;
+constexpr double select_dep_ns_per_d3 = 0.175;
 
 // A cheap upper bound of pair_cost, without the candidate selection of the selected modes:
 // the plausible assignments are among all assignments, and where the full independent sum

@@ -194,7 +194,7 @@ TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
   for (bool selected : {true, false}) {
     const char* mode = selected ? "-cspd" : "-cfpd";
     double spent = 0.0;
-    // Terms cost about 1 us in the selected mode, 0.1 us in the full one.
+    // A term of the plain selected sum costs a few us, one of the full engine about 0.1 us.
     std::vector<SpinSystem> kept = selected ? fewest_terms(data, true, 1e5, 1e4, spent)
                                             : fewest_terms(data, false, 4e6, 1e6, spent);
     ASSERT_GT(kept.size(), selected ? 100u : 30u) << mode;
