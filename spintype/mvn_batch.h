@@ -1,39 +1,30 @@
 // The multivariate normal terms of one selected dependent engine call, evaluated a batch at a
 // time as the enumeration hands them over. Every term has its own covariance sub-matrix, so its
 // price is a decomposition and an inverse: gathered in a batch, the sub-matrices are decomposed
-// side by side (lu_lanes.h), and the terms are added to the running sum in enumeration order,
-// so the sum has the bits of evaluating and adding them one by one.
+// side by side (tuple_decomposer.h), and the terms are added to the running sum in enumeration
+// order, so the sum has the bits of evaluating and adding them one by one.
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "likelihood_terms.h"
-#include "lu_kernels.h"
-#include "lu_lanes.h"
 #include "records.h"
+#include "tuple_decomposer.h"
 
 // Terms per batch: one decomposition per lane.
 inline constexpr int mvn_batch_terms = lu_lane_count;
 
 // One engine call's batch and scratch.
 struct MvnBatch {
-  const ResidueStats* r = nullptr;      // the class
-  int order = 0;                        // d: shifts of the spin system, rows of each sub-matrix
-  int first_row[type_count + 1] = {};   // first row of each type, then d
-  const double* values = nullptr;       // the d shifts in row order, ppm
-  double constant = 0.0;                // c = 0.5 d ln(2 pi)
-  int count = 0;                        // terms waiting
-  std::vector<int> atoms;               // mvn_batch_terms x d: class atom of each row of a term
-  std::vector<double> weight;           // W(H) W(C) W(N) of each term, multiplied in that order
-  std::vector<double> inverse;          // d x d: one inverse decomposed alone, transposed
-  std::vector<double*> rows;            // row pointers into it
-  std::vector<std::size_t> column_offset;  // d: where an inverse's columns are (MatrixView)
-  std::vector<double> means;            // class means of one term's atoms, ppm
-  double** cov = nullptr;               // one sub-matrix, "(cov)", order d, ppm^2
-  LuWorkspace ws;                       // one decomposition alone, order d
-  LuLanes lanes;                        // decompositions side by side, order d
-  double sum = 0.0;                     // sum of the terms evaluated so far
+  const ResidueStats* r = nullptr;  // the class
+  int order = 0;                    // d: shifts of the spin system, rows of each sub-matrix
+  const double* values = nullptr;   // the d shifts in row order, ppm
+  double constant = 0.0;            // c = 0.5 d ln(2 pi)
+  int count = 0;                    // terms waiting
+  std::vector<int> atoms;           // mvn_batch_terms x d: class atom of each row of a term
+  std::vector<double> weight;       // W(H) W(C) W(N) of each term, multiplied in that order
+  TupleDecomposer tuples;           // the terms' sub-matrices
+  double sum = 0.0;                 // sum of the terms evaluated so far
 };
 
 // Prepares b for the terms of class r against a spin system with shifts values (row order, d
@@ -50,9 +41,3 @@ void flush_mvn_batch(MvnBatch& b);
 
 // Releases b's scratch.
 void close_mvn_batch(MvnBatch& b);
-
-// Writes the sub-matrix of the class atoms row_atom (rows of the types from first_row) into
-// lane l of lanes: for rows e < l of the same type the class row of e's atom, across types the
-// class row of the later row's atom, as fill_covariance_rows fills it type by type.
-void load_submatrix_lane(LuLanes& lanes, int l, const ResidueStats& r, const int* row_atom,
-                         const int first_row[type_count + 1]);

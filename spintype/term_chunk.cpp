@@ -4,9 +4,7 @@
 #include <cstring>
 
 #include "guarded.h"
-#include "mvn_batch.h"
 #include "quadratic_form.h"
-#include "row_matrix.h"
 
 namespace {
 
@@ -52,34 +50,19 @@ void sort_by_key(TermChunk& k) {
   for (std::size_t term = 0; term < k.term_key.size(); ++term) k.by_key[next[k.term_key[term]]++] = term;
 }
 
-// Tuple key's sub-matrix decomposed alone (a lane the lanes left undone): its half
-// log-determinant, and where its inverse is.
-MatrixView decompose_alone(TermChunk& k, int key, const ResidueStats& r, double& half_log_det) {
-  const int d = k.order;
-  const int* row_atom = key_atoms(k.keys, key);
-  for (int type = 0; type < type_count; ++type)
-    fill_covariance_rows(k.cov, k.means.data(), r, row_atom, k.first_row[type], k.first_row[type + 1]);
-  for (int j = 0; j < d; ++j) k.rows[j] = &k.inverse[static_cast<std::size_t>(j) * d];
-  half_log_det = 0.5 * lu_log_determinant_and_inverse_transposed(k.cov, k.ws, k.rows.data());
-  // Transposed: element (i, j) is row j's element i.
-  for (int j = 0; j < d; ++j) k.column_offset[j] = static_cast<std::size_t>(j) * d;
-  return MatrixView{k.inverse.data(), 1, k.column_offset.data()};
-}
-
 // Every term of tuple key, with half log-determinant h and inverse a: weight times its density.
 // The forms are taken form_block terms at a time.
 void evaluate_tuple_terms(TermChunk& k, int key, double h, const MatrixView& a,
                           const ResidueStats& r) {
   const int d = k.order;
-  const int* row_atom = key_atoms(k.keys, key);
-  for (int i = 0; i < d; ++i) k.means[i] = r.mean[row_atom[i]];
+  const double* means = tuple_means(k.tuples, r, key_atoms(k.keys, key));
   const double* values[form_block];
   double q[form_block];
   for (std::size_t n = k.key_first[key]; n < k.key_first[key + 1]; n += form_block) {
     const int count = static_cast<int>(std::min<std::size_t>(form_block, k.key_first[key + 1] - n));
     for (int t = 0; t < count; ++t)
       values[t] = k.values.data() + static_cast<std::size_t>(k.term_spin[k.by_key[n + t]]) * d;
-    forms_through_matrix(a, d, k.means.data(), values, count, q);
+    forms_through_matrix(a, d, means, values, count, q);
     for (int t = 0; t < count; ++t) {
       const std::size_t term = k.by_key[n + t];
       k.value[term] = k.value[term] * mvn_term(q[t], h, k.constant);
@@ -89,15 +72,12 @@ void evaluate_tuple_terms(TermChunk& k, int key, double h, const MatrixView& a,
 
 // Decomposes the tuples first..first+used-1 side by side and evaluates their terms.
 void evaluate_tuples(TermChunk& k, int first, int used, const ResidueStats& r) {
-  for (int l = 0; l < used; ++l)
-    load_submatrix_lane(k.lanes, l, r, key_atoms(k.keys, first + l),
-                        k.first_row);
+  const int* tuples[lu_lane_count];
+  for (int l = 0; l < used; ++l) tuples[l] = key_atoms(k.keys, first + l);
   double half_log_det[lu_lane_count];
-  const unsigned undone = decompose_lu_lanes(k.lanes, used, half_log_det);
+  const unsigned undone = decompose_tuples(k.tuples, r, tuples, used, half_log_det);
   for (int l = 0; l < used; ++l) {
-    const MatrixView a = undone & (1u << l)
-                             ? decompose_alone(k, first + l, r, half_log_det[l])
-                             : lu_lane_inverse(k.lanes, l, k.column_offset.data());
+    const MatrixView a = tuple_inverse(k.tuples, r, tuples[l], l, undone, half_log_det[l]);
     evaluate_tuple_terms(k, first + l, half_log_det[l], a, r);
   }
 }
@@ -111,13 +91,7 @@ void open_term_chunk(TermChunk& k, int d, const int first_row[type_count + 1]) {
   const std::size_t width = static_cast<std::size_t>(d > 0 ? d : 1);
   GUARDED_RESIZE(k.waiting_atoms, term_lookup_batch * width, "(chunk->waiting_atoms)");
   GUARDED_RESIZE(k.waiting_hash, term_lookup_batch, "(chunk->waiting_hash)");
-  GUARDED_RESIZE(k.inverse, width * width, "(chunk->inverse)");
-  GUARDED_RESIZE(k.column_offset, width, "(chunk->column_offset)");
-  GUARDED_RESIZE(k.rows, width, "(chunk->rows)");
-  GUARDED_RESIZE(k.means, width, "means");
-  k.cov = GUARDED_ROW_MATRIX(d, "(cov)", "(cov)[0]");
-  alloc_lu_workspace(k.ws, d);
-  alloc_lu_lanes(k.lanes, d);
+  open_tuple_decomposer(k.tuples, d, first_row);
   clear_term_chunk(k);
 }
 
@@ -175,6 +149,5 @@ void clear_term_chunk(TermChunk& k) {
 }
 
 void close_term_chunk(TermChunk& k) {
-  GUARDED_RELEASE_ROW_MATRIX(k.cov, "(cov)", "(cov)[0]");
-  release_lu_workspace(k.ws);
+  close_tuple_decomposer(k.tuples);
 }

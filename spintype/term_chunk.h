@@ -13,9 +13,8 @@
 
 #include "key_table.h"
 #include "likelihood_terms.h"
-#include "lu_kernels.h"
-#include "lu_lanes.h"
 #include "records.h"
+#include "tuple_decomposer.h"
 
 // Memory a chunk may take (terms, tuples, their table), checked before each spin system joins
 // with the most its terms could take. The largest group of the real-data workload (2.7 million
@@ -42,13 +41,7 @@ struct TermChunk {
   std::vector<std::uint64_t> waiting_hash;  // their hashes
   std::vector<std::size_t> key_first;  // keys + 1: first of each tuple's terms in by_key
   std::vector<std::size_t> by_key;     // the terms, tuple by tuple
-  LuLanes lanes;                       // tuples decomposed side by side
-  double** cov = nullptr;              // one sub-matrix, "(cov)", ppm^2
-  LuWorkspace ws;                      // one decomposition alone
-  std::vector<double*> rows;           // row pointers into inverse
-  std::vector<double> inverse;         // d x d: one inverse decomposed alone, transposed, ppm^-2
-  std::vector<std::size_t> column_offset;  // d: where an inverse's columns are (MatrixView)
-  std::vector<double> means;           // d: class means of one tuple's atoms, ppm
+  TupleDecomposer tuples;              // the tuples' sub-matrices
 };
 
 // Prepares an empty chunk for spin systems of d shifts whose types start at first_row.
