@@ -70,10 +70,9 @@ void fill_probas(ClassifierData& data, Mode mode, Progress* progress, Unobserved
       const ResidueStats& stats = data.sdata[c];
       if (engine_skipped(spin, stats)) {
         spin.proba[c] = 0.0;
-      } else if (unobserved == UnobservedType::unmeasured) {
-        spin.proba[c] = engine_result(spin, unmeasured_view(spin, stats, unmeasured_miss), mode);
       } else {
-        spin.proba[c] = engine_result(spin, stats, mode);
+        const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
+        spin.proba[c] = engine_result(spin, view, mode);
       }
       if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
     }

@@ -26,9 +26,7 @@ void fill_full_dep_probas(ClassifierData& data, Progress* progress, UnobservedTy
           group = &spin;
         }
         // Under -unmeasured only missing fractions change, never a sub-matrix.
-        const ResidueStats view = unobserved == UnobservedType::unmeasured
-                                      ? unmeasured_view(spin, stats, unmeasured_miss)
-                                      : stats;
+        const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
         spin.proba[c] = full_perm_dep_proba(spin, view, &cache);
       }
       if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);

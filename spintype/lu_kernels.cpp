@@ -59,6 +59,24 @@ void inverse_from_factors(const double* const* lu_mat, int n, const int* index, 
   }
 }
 
+// The back phase of the solves of every column at once: row i of work receives the
+// subtractions of rows i+1..n-1 in increasing order, then the division by the pivot. Inlined
+// into each solve (and each of its clones).
+[[gnu::always_inline]] inline void back_phase(const double* const* lu_mat, int n,
+                                              const int* index, double** work) {
+  for (int i = n - 1; i >= 0; --i) {
+    const double* row = lu_mat[index[i]];
+    double* __restrict out = work[i];
+    for (int j = i + 1; j < n; ++j) {
+      const double u = row[j];
+      const double* __restrict done = work[j];
+      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
+    }
+    const double pivot = row[i];
+    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
+  }
+}
+
 // The same n solves as inverse_from_factors, carried out on all columns at once: each element
 // goes through exactly the same subtractions, in the same order, and the same division, so the
 // result is bit for bit the same; but the columns' independent chains run side by side (and
@@ -82,17 +100,7 @@ __attribute__((target_clones("avx2", "default"))) void solve_unit_columns(
       for (int k = 0; k < n; ++k) out[k] = out[k] - l * done[k];
     }
   }
-  for (int i = n - 1; i >= 0; --i) {
-    const double* row = lu_mat[index[i]];
-    double* __restrict out = work[i];
-    for (int j = i + 1; j < n; ++j) {
-      const double u = row[j];
-      const double* __restrict done = work[j];
-      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
-    }
-    const double pivot = row[i];
-    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
-  }
+  back_phase(lu_mat, n, index, work);
 }
 
 // Whether every multiplier of the unit lower factor is finite. Only then does a product with
@@ -128,17 +136,7 @@ __attribute__((target_clones("avx2", "default"))) void solve_unit_columns_skippi
       for (int p = 0; p <= j; ++p) out[p] = out[p] - l * done[p];
     }
   }
-  for (int i = n - 1; i >= 0; --i) {
-    const double* row = lu_mat[index[i]];
-    double* __restrict out = work[i];
-    for (int j = i + 1; j < n; ++j) {
-      const double u = row[j];
-      const double* __restrict done = work[j];
-      for (int k = 0; k < n; ++k) out[k] = out[k] - u * done[k];
-    }
-    const double pivot = row[i];
-    for (int k = 0; k < n; ++k) out[k] = out[k] / pivot;
-  }
+  back_phase(lu_mat, n, index, work);
 }
 
 // first = x - m, second = x - m (both already holding x - m), first = A second, then their

@@ -6,27 +6,17 @@
 #include <limits>
 
 #include "diagnostics.h"
+#include "lane_vectors.h"
 #include "messages.h"
 
 namespace {
 
 constexpr int lanes_n = lu_lane_count;
-typedef double vd __attribute__((vector_size(lanes_n * sizeof(double))));
+static_assert(lanes_n == lane_width, "one matrix per lane of a vector register");
+typedef lane_doubles vd;
 typedef long long vm __attribute__((vector_size(lanes_n * sizeof(long long))));
 
-// The helpers taking or returning vectors are always inlined: the kernels below are compiled
-// both for AVX2 and for the default target (target_clones), and a vector crosses a call in
-// ymm registers in the one and in memory in the other, so an out-of-line helper would read
-// garbage in an unoptimised build. Inlined, the ABI note GCC gives for them does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-[[gnu::always_inline]] inline vd load(const double* p) {
-  vd v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-[[gnu::always_inline]] inline void store(double* p, vd v) { std::memcpy(p, &v, sizeof v); }
+// The helpers taking or returning vectors are always inlined (lane_vectors.h says why).
 
 // |x| of every lane, by clearing the sign bit, as std::fabs does.
 [[gnu::always_inline]] inline vd magnitude(vd x) {
@@ -54,34 +44,34 @@ inline std::size_t at(int n, int i, int k) {
 __attribute__((target_clones("avx2", "default"))) void factor_lanes(double* a, double* index,
                                                                      double* sign, int n) {
   vd s = vd{} + 1.0;
-  for (int i = 0; i < n; ++i) store(index + static_cast<std::size_t>(i) * lanes_n, vd{} + i);
+  for (int i = 0; i < n; ++i) store_lanes(index + static_cast<std::size_t>(i) * lanes_n, vd{} + i);
   for (int i = 0; i < n; ++i) {
-    const vd threshold = magnitude(load(a + at(n, i, i)));
+    const vd threshold = magnitude(load_lanes(a + at(n, i, i)));
     for (int j = i + 1; j < n; ++j) {
-      const vm exceeds = magnitude(load(a + at(n, j, i))) > threshold;
+      const vm exceeds = magnitude(load_lanes(a + at(n, j, i))) > threshold;
       if (!any(exceeds)) continue;
       for (int k = 0; k < n; ++k) {
-        const vd x = load(a + at(n, i, k)), y = load(a + at(n, j, k));
-        store(a + at(n, i, k), exceeds ? y : x);
-        store(a + at(n, j, k), exceeds ? x : y);
+        const vd x = load_lanes(a + at(n, i, k)), y = load_lanes(a + at(n, j, k));
+        store_lanes(a + at(n, i, k), exceeds ? y : x);
+        store_lanes(a + at(n, j, k), exceeds ? x : y);
       }
       double* index_i = index + static_cast<std::size_t>(i) * lanes_n;
       double* index_j = index + static_cast<std::size_t>(j) * lanes_n;
-      const vd x = load(index_i), y = load(index_j);
-      store(index_i, exceeds ? y : x);
-      store(index_j, exceeds ? x : y);
+      const vd x = load_lanes(index_i), y = load_lanes(index_j);
+      store_lanes(index_i, exceeds ? y : x);
+      store_lanes(index_j, exceeds ? x : y);
       s = exceeds ? -s : s;
     }
-    const vd p = load(a + at(n, i, i));
+    const vd p = load_lanes(a + at(n, i, i));
     if (any(p == vd{})) fail("%s", msg_singular);
     for (int j = i + 1; j < n; ++j) {
-      const vd multiplier = load(a + at(n, j, i)) / p;
-      store(a + at(n, j, i), multiplier);
+      const vd multiplier = load_lanes(a + at(n, j, i)) / p;
+      store_lanes(a + at(n, j, i), multiplier);
       for (int k = i + 1; k < n; ++k)
-        store(a + at(n, j, k), load(a + at(n, j, k)) - multiplier * load(a + at(n, i, k)));
+        store_lanes(a + at(n, j, k), load_lanes(a + at(n, j, k)) - multiplier * load_lanes(a + at(n, i, k)));
     }
   }
-  store(sign, s);
+  store_lanes(sign, s);
 }
 
 // Columns of the solves taken together: held in registers while a row receives all its
@@ -96,10 +86,10 @@ template <int C>
   vd acc[C];
   for (int c = 0; c < C; ++c) acc[c] = vd{} + (p0 + c == i ? 1.0 : 0.0);
   for (int j = p0; j < i; ++j) {
-    const vd l = load(a + at(n, i, j));
-    for (int c = 0; c < C; ++c) acc[c] = acc[c] - l * load(work + at(n, j, p0 + c));
+    const vd l = load_lanes(a + at(n, i, j));
+    for (int c = 0; c < C; ++c) acc[c] = acc[c] - l * load_lanes(work + at(n, j, p0 + c));
   }
-  for (int c = 0; c < C; ++c) store(work + at(n, i, p0 + c), acc[c]);
+  for (int c = 0; c < C; ++c) store_lanes(work + at(n, i, p0 + c), acc[c]);
 }
 
 // Back phase of row i, columns p0..p0+C-1: the subtractions of rows i+1..n-1 in order, then the
@@ -107,13 +97,13 @@ template <int C>
 template <int C>
 [[gnu::always_inline]] inline void back_chunk(const double* a, double* work, int n, int i, int p0) {
   vd acc[C];
-  for (int c = 0; c < C; ++c) acc[c] = load(work + at(n, i, p0 + c));
+  for (int c = 0; c < C; ++c) acc[c] = load_lanes(work + at(n, i, p0 + c));
   for (int j = i + 1; j < n; ++j) {
-    const vd u = load(a + at(n, i, j));
-    for (int c = 0; c < C; ++c) acc[c] = acc[c] - u * load(work + at(n, j, p0 + c));
+    const vd u = load_lanes(a + at(n, i, j));
+    for (int c = 0; c < C; ++c) acc[c] = acc[c] - u * load_lanes(work + at(n, j, p0 + c));
   }
-  const vd pivot = load(a + at(n, i, i));
-  for (int c = 0; c < C; ++c) store(work + at(n, i, p0 + c), acc[c] / pivot);
+  const vd pivot = load_lanes(a + at(n, i, i));
+  for (int c = 0; c < C; ++c) store_lanes(work + at(n, i, p0 + c), acc[c] / pivot);
 }
 
 // The solves of the inverse on every lane, as lu_kernels.cpp does them for one matrix with
@@ -131,7 +121,7 @@ __attribute__((target_clones("avx2", "default"))) void solve_lanes(const double*
       case 1: forward_chunk<1>(a, work, n, i, p0); break;
       default: break;
     }
-    for (int p = i + 1; p < n; ++p) store(work + at(n, i, p), vd{});
+    for (int p = i + 1; p < n; ++p) store_lanes(work + at(n, i, p), vd{});
   }
   for (int i = n - 1; i >= 0; --i) {
     int p0 = 0;
@@ -152,7 +142,7 @@ __attribute__((target_clones("avx2", "default"))) unsigned lanes_with_infinite_m
   vm infinite = vm{};
   const vd largest = vd{} + std::numeric_limits<double>::max();
   for (int i = 1; i < n; ++i)
-    for (int j = 0; j < i; ++j) infinite |= ~(magnitude(load(a + at(n, i, j))) <= largest);
+    for (int j = 0; j < i; ++j) infinite |= ~(magnitude(load_lanes(a + at(n, i, j))) <= largest);
   unsigned mask = 0;
   for (int l = 0; l < lanes_n; ++l)
     if (infinite[l] != 0) mask |= 1u << l;

@@ -1,7 +1,8 @@
 #include "quadratic_form.h"
 
+#include "lane_vectors.h"
+
 #include <cstddef>
-#include <cstring>
 #include <vector>
 
 void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
@@ -30,29 +31,6 @@ __attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(
   }
 }
 
-namespace {
-
-constexpr int form_lanes = 4;
-typedef double lanes_vd __attribute__((vector_size(form_lanes * sizeof(double))));
-
-// The helpers taking or returning vectors are always inlined: the kernels below are compiled
-// both for AVX2 and for the default target (target_clones), and a vector crosses a call in
-// ymm registers in the one and in memory in the other, so an out-of-line helper would read
-// garbage in an unoptimised build. Inlined, the ABI note GCC gives for them does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
-// Vector values live in arrays of doubles (a vector type's alignment does not survive as a
-// template argument, so no container of them): loaded and stored by copy.
-[[gnu::always_inline]] inline lanes_vd load_lanes(const double* p) {
-  lanes_vd v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-[[gnu::always_inline]] inline void store_lanes(double* p, lanes_vd v) { std::memcpy(p, &v, sizeof v); }
-
-}  // namespace
-
 __attribute__((target_clones("avx2", "default"))) void forms_through_matrix(
     const MatrixView& a, int n, const double* means, const double* const* values, int count,
     double* q) {
@@ -60,36 +38,36 @@ __attribute__((target_clones("avx2", "default"))) void forms_through_matrix(
     for (int t = 0; t < count; ++t) q[t] = 0.0;
     return;
   }
-  std::vector<double> diff(static_cast<std::size_t>(n) * form_lanes);
-  std::vector<double> sums(static_cast<std::size_t>(n) * form_lanes);
+  std::vector<double> diff(static_cast<std::size_t>(n) * lane_width);
+  std::vector<double> sums(static_cast<std::size_t>(n) * lane_width);
   double* dv = diff.data();
   double* sv = sums.data();
-  for (int first = 0; first < count; first += form_lanes) {
-    const int used = count - first < form_lanes ? count - first : form_lanes;
+  for (int first = 0; first < count; first += lane_width) {
+    const int used = count - first < lane_width ? count - first : lane_width;
     // Lanes beyond count repeat the last vector; their results are not kept.
-    const double* lane_values[form_lanes];
-    for (int l = 0; l < form_lanes; ++l) lane_values[l] = values[first + (l < used ? l : used - 1)];
+    const double* lane_values[lane_width];
+    for (int l = 0; l < lane_width; ++l) lane_values[l] = values[first + (l < used ? l : used - 1)];
     for (int i = 0; i < n; ++i) {
-      lanes_vd x;
-      for (int l = 0; l < form_lanes; ++l) x[l] = lane_values[l][i];
-      store_lanes(dv + i * form_lanes, x - means[i]);
+      lane_doubles x;
+      for (int l = 0; l < lane_width; ++l) x[l] = lane_values[l][i];
+      store_lanes(dv + i * lane_width, x - means[i]);
     }
     // Row sums over the columns in increasing order, as dgemv forms them.
-    const lanes_vd d0 = load_lanes(dv);
+    const lane_doubles d0 = load_lanes(dv);
     const double* column = a.base + a.column_offset[0];
-    for (int i = 0; i < n; ++i) store_lanes(sv + i * form_lanes, 0.0 + d0 * column[i * a.row_stride]);
+    for (int i = 0; i < n; ++i) store_lanes(sv + i * lane_width, 0.0 + d0 * column[i * a.row_stride]);
     for (int k = 1; k < n; ++k) {
       column = a.base + a.column_offset[k];
-      const lanes_vd dk = load_lanes(dv + k * form_lanes);
+      const lane_doubles dk = load_lanes(dv + k * lane_width);
       for (int i = 0; i < n; ++i)
-        store_lanes(sv + i * form_lanes,
-                    load_lanes(sv + i * form_lanes) + dk * column[i * a.row_stride]);
+        store_lanes(sv + i * lane_width,
+                    load_lanes(sv + i * lane_width) + dk * column[i * a.row_stride]);
     }
     // Then y = 0.0 + 1.0 * sums, and the dot product with the vector from 0.0, as ddot.
-    lanes_vd form = lanes_vd{};
+    lane_doubles form = lane_doubles{};
     for (int i = 0; i < n; ++i) {
-      const lanes_vd y = 0.0 + 1.0 * load_lanes(sv + i * form_lanes);
-      form = form + y * load_lanes(dv + i * form_lanes);
+      const lane_doubles y = 0.0 + 1.0 * load_lanes(sv + i * lane_width);
+      form = form + y * load_lanes(dv + i * lane_width);
     }
     for (int l = 0; l < used; ++l) q[first + l] = form[l];
   }

@@ -65,9 +65,7 @@ void fill_select_dep_probas(ClassifierData& data, Progress* progress, Unobserved
         if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
         continue;
       }
-      const ResidueStats view = unobserved == UnobservedType::unmeasured
-                                    ? unmeasured_view(spin, stats, unmeasured_miss)
-                                    : stats;
+      const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
       if (group == nullptr || !same_counts(*group, spin)) {
         finish_chunk(run, data, c, progress);
         open_run(run, spin, stats);

@@ -15,3 +15,8 @@ ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::ve
   view.miss = miss.data();
   return view;
 }
+
+ResidueStats class_as_seen(const SpinSystem& s, const ResidueStats& r, UnobservedType unobserved,
+                           std::vector<double>& miss) {
+  return unobserved == UnobservedType::unmeasured ? unmeasured_view(s, r, miss) : r;
+}

@@ -20,3 +20,7 @@ enum class UnobservedType {
 // of a type that s has no shift of set to 1. The result points into miss (resized here), which
 // must outlive it; everything else is r's.
 ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss);
+
+// Class r as spin system s sees it: unmeasured_view under -unmeasured, r itself otherwise.
+ResidueStats class_as_seen(const SpinSystem& s, const ResidueStats& r, UnobservedType unobserved,
+                           std::vector<double>& miss);
