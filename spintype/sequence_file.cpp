@@ -7,6 +7,7 @@
 #include "guarded.h"
 #include "messages.h"
 #include "residue_codes.h"
+#include "star_reader.h"
 
 namespace {
 
@@ -57,11 +58,8 @@ std::string parse_sequence(std::string_view text, const char* fname, std::string
 void read_sequence(const char* fname, std::string& residues) {
   FILE* fp = GUARDED_OPEN(fname, "r");
   std::string text;
-  char buffer[65536];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, fp)) > 0) text.append(buffer, got);
   // A directory opens but cannot be read.
-  if (std::ferror(fp)) fail(msg_sequence_unreadable, fname);
+  if (!read_whole_stream(fp, text)) fail(msg_sequence_unreadable, fname);
   GUARDED_CLOSE(fp, "fp");
   const std::string error = parse_sequence(text, fname, residues);
   if (!error.empty()) fail("%s", error.c_str());

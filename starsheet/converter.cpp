@@ -13,23 +13,12 @@
 #include "nmrstar3_shifts.h"
 #include "shift_table.h"
 #include "star3_entry.h"
+#include "star_reader.h"
 #include "usage.h"
-
-namespace {
-
-// The whole content of in; false (errno telling why) when it could not be read to its end.
-bool read_all(FILE* in, std::string& text) {
-  char block[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(block, 1, sizeof block, in)) > 0) text.append(block, got);
-  return !std::ferror(in);
-}
-
-}  // namespace
 
 bool convert_entry(FILE* in, const char* name, FILE* out) {
   std::string text;
-  if (!read_all(in, text)) return false;
+  if (!read_whole_stream(in, text)) return false;
   EntryReader reader;
   if (is_nmrstar3_text(text))
     read_star3_entry(text, name, out, reader.rows);
