@@ -1,7 +1,6 @@
 #include "atom_list.h"
 
 #include <cctype>
-#include <cstdarg>
 #include <cstring>
 
 #include "line_reader.h"
@@ -23,19 +22,6 @@ std::vector<std::string> split_tokens(const char* text, std::size_t max_tokens) 
 }
 
 }  // namespace
-
-std::string format_text(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  int len = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(len > 0 ? static_cast<std::size_t>(len) : 0, '\0');
-  if (len > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
-  va_end(args);
-  return text;
-}
 
 AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fname) {
   AtomListRead result;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "format_text.h"
+
 struct AtomListRules {
   std::size_t line_buffer;        // characters per read, terminator included
   std::size_t token_max;          // longest residue, atom or type token accepted
@@ -55,6 +57,3 @@ std::string spintype_atom_key(const AtomListEntry& entry);
 // group_names (-gan) only the first two characters of the atom name ("ALA HB H" for HB2).
 std::string shifttally_atom_key(const std::string& residue, const std::string& atom,
                                 const std::string& type, bool group_names);
-
-// printf-style formatting into a std::string.
-std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "diagnostics.h"
+#include "format_text.h"
 #include "guarded.h"
 #include "messages.h"
 #include "residue_codes.h"
@@ -20,9 +21,7 @@ bool is_blank(char c) {
 std::string shown_character(char c) {
   const unsigned char byte = static_cast<unsigned char>(c);
   if (byte >= 0x21 && byte <= 0x7e) return std::string(1, c);
-  char text[8];
-  std::snprintf(text, sizeof text, "\\x%02X", byte);
-  return text;
+  return format_text("\\x%02X", byte);
 }
 
 }  // namespace
@@ -42,14 +41,8 @@ std::string parse_sequence(std::string_view text, const char* fname, std::string
     line_start = false;
     if (in_header || is_blank(c)) continue;
     const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    if (upper == '\0' || std::strchr(AA1, upper) == nullptr) {
-      const std::string shown = shown_character(c);
-      const int size = std::snprintf(nullptr, 0, msg_sequence_letter, shown.c_str(), fname, line);
-      std::string message(static_cast<std::size_t>(size) + 1, '\0');
-      std::snprintf(message.data(), message.size(), msg_sequence_letter, shown.c_str(), fname, line);
-      message.pop_back();
-      return message;
-    }
+    if (upper == '\0' || std::strchr(AA1, upper) == nullptr)
+      return format_text(msg_sequence_letter, shown_character(c).c_str(), fname, line);
     residues.push_back(upper);
   }
   return {};
