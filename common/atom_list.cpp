@@ -1,7 +1,6 @@
 #include "atom_list.h"
 
 #include <cctype>
-#include <cstring>
 
 #include "line_reader.h"
 
@@ -29,7 +28,6 @@ AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fn
   line_reader_init(reader, fp, rules.line_buffer);
   while (const char* piece = read_piece(reader)) {
     if (piece[0] == '#') continue;
-    if (rules.bare_line_break_skipped && piece[0] == '\n') continue;
     std::vector<std::string> tokens = split_tokens(piece, 3);
     if (tokens.size() < 3) continue;
     for (const std::string& token : tokens) {

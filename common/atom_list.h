@@ -12,15 +12,14 @@
 #include "format_text.h"
 
 struct AtomListRules {
-  std::size_t line_buffer;        // characters per read, terminator included
-  std::size_t token_max;          // longest residue, atom or type token accepted
-  bool bare_line_break_skipped;   // a line holding only a line break counts as a comment
+  std::size_t line_buffer;  // characters per read, terminator included
+  std::size_t token_max;    // longest residue, atom or type token accepted
 };
 
 // spintype: 1024-character reads, tokens of up to 15 characters (keys of up to 47).
-inline constexpr AtomListRules spintype_atom_list_rules{1024, 15, true};
+inline constexpr AtomListRules spintype_atom_list_rules{1024, 15};
 // shifttally: 100000-character reads, tokens of up to 7 characters (descriptions of up to 15).
-inline constexpr AtomListRules shifttally_atom_list_rules{100000, 7, false};
+inline constexpr AtomListRules shifttally_atom_list_rules{100000, 7};
 
 struct AtomListEntry {
   std::string residue;  // three-letter code as written (not checked here)

@@ -2,7 +2,6 @@
 #include "guarded.h"
 
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
