@@ -24,12 +24,12 @@ void note_header_token(LoopHeader& header, std::string_view token) {
 
 void star21_loops_start(Star21Loops& reader, FILE* fp) {
   entry_pieces_start(reader.pieces, fp);
-  reader.header = LoopHeader{};
   reader.layout = RowLayout::plain;
 }
 
 bool star21_next_loop(Star21Loops& reader) {
-  LoopHeader& header = reader.header;
+  // Each call starts outside any header: the previous call returned at a loop's last tag.
+  LoopHeader header;
   while (const char* piece = entry_next_piece(reader.pieces)) {
     // Most lines outside shift loops are tags and values: their first character settles them
     // without reading their first token to its end.
@@ -37,15 +37,12 @@ bool star21_next_loop(Star21Loops& reader) {
     while (is_scan_space(*start)) ++start;
     if (start[0] == '_' && start[1] == 'C' &&
         std::strncmp(start, ambiguity_tag.data(), ambiguity_tag.size()) == 0) {
-      reader.layout =
-          header.open && header.author_second ? RowLayout::author_second : RowLayout::plain;
-      header = LoopHeader{};
+      reader.layout = header.author_second ? RowLayout::author_second : RowLayout::plain;
       return true;
     }
-    if (header.open || *start == 'l')
-      note_header_token(header, first_token(start));
-    else if (*start != '\0' && *start != '_' && *start != '#')
-      header = LoopHeader{};
+    // Outside a header only "loop_" matters: every other line leaves the header closed and
+    // empty, as it already is.
+    if (header.open || *start == 'l') note_header_token(header, first_token(start));
   }
   return false;
 }

@@ -15,7 +15,7 @@
 struct LoopHeader {
   bool open = false;           // reading tag lines after "loop_"
   int tags = 0;                // tag lines seen so far
-  bool author_second = false;  // the second tag is _Residue_author_seq_code
+  bool author_second = false;  // the second tag is _Residue_author_seq_code (only while open)
 };
 
 // Follows a loop header line by line: updates header with the line's first token.
@@ -23,7 +23,6 @@ void note_header_token(LoopHeader& header, std::string_view token);
 
 struct Star21Loops {
   EntryPieces pieces;                     // the entry's lines
-  LoopHeader header;                      // the header being read outside loops
   RowLayout layout = RowLayout::plain;    // layout of the loop being read
 };
 
