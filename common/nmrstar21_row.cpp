@@ -130,6 +130,13 @@ void terminate_value(std::string_view value, TerminatedValue& copy) {
   }
 }
 
+// The columns after the author's residue number: "%d%s%s%s%f" into seq_code, label, atom,
+// type and shift.
+bool scan_after_author(const char*& p, ShiftRow& row) {
+  return scan_int(p, row.seq_code) && scan_word(p, row.label) && scan_word(p, row.atom) &&
+         scan_word(p, row.type) && scan_shift(p, row);
+}
+
 }  // namespace
 
 bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
@@ -137,9 +144,7 @@ bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
   row.assembly = {};
   if (layout == RowLayout::author_second) {
     std::string_view author;
-    return scan_int(p, row.assign_id) && scan_word(p, author) && scan_int(p, row.seq_code) &&
-           scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
-           scan_shift(p, row);
+    return scan_int(p, row.assign_id) && scan_word(p, author) && scan_after_author(p, row);
   }
   // "%d%d%s%s%s%f", counting the conversions.
   int converted = 0;
@@ -152,9 +157,7 @@ bool parse_shift_row(const char* text, RowLayout layout, ShiftRow& row) {
   // the author's residue number as second column ("%d%d%d%s%s%s%f").
   p = text;
   int author = 0;
-  return scan_int(p, row.assign_id) && scan_int(p, author) && scan_int(p, row.seq_code) &&
-         scan_word(p, row.label) && scan_word(p, row.atom) && scan_word(p, row.type) &&
-         scan_shift(p, row);
+  return scan_int(p, row.assign_id) && scan_int(p, author) && scan_after_author(p, row);
 }
 
 bool convert_int(std::string_view text, int& value) {
