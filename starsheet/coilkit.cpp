@@ -66,16 +66,22 @@ int init_coilkit() {
 
 int close_coilkit() {
   if (!errout) return 0;
-  bool failed = std::ferror(errout) != 0;
-  errno = 0;
-  failed = std::fclose(errout) != 0 || failed;
+  const char* failure = close_failure(errout);
   errout = nullptr;
-  if (failed) {
-    std::fprintf(stderr, msg::cannot_write, msg::errout_name,
-                 errno ? std::strerror(errno) : "write error");
+  if (failure) {
+    std::fprintf(stderr, msg::cannot_write, msg::errout_name, failure);
     return 1;
   }
   return 0;
+}
+
+const char* close_failure(FILE* fp) {
+  // A write error may show only in the stream's error flag, or only when fclose flushes.
+  bool failed = std::ferror(fp) != 0;
+  errno = 0;
+  failed = std::fclose(fp) != 0 || failed;
+  if (!failed) return nullptr;
+  return errno ? std::strerror(errno) : "write error";
 }
 
 void errout_printf(const char* format, ...) {

@@ -41,3 +41,7 @@ int close_coilkit();
 // Writes to the diagnostic stream; does nothing while the library is not started, so no
 // diagnostic is ever written through a null stream.
 void errout_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Closes fp, a stream that was written. Null when everything written reached the file, else
+// the reason it did not (the system's text for errno, or "write error" when it set none).
+const char* close_failure(FILE* fp);

@@ -23,11 +23,9 @@ bool write_defaults(const char* name, std::string& failure) {
     return false;
   }
   for (const char* text : msg::coilset_defaults) std::fputs(text, fp);
-  bool ok = !std::ferror(fp);
-  errno = 0;
-  ok = std::fclose(fp) == 0 && ok;
-  if (!ok) failure = errno ? std::strerror(errno) : "write error";
-  return ok;
+  const char* reason = close_failure(fp);
+  if (reason) failure = reason;
+  return !reason;
 }
 
 // Reads the next line into `line`; at the end of the file `line` keeps what it held, so the

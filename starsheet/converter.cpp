@@ -35,11 +35,9 @@ namespace {
 
 // Closes stdout; false (with a line on stderr) when the table did not reach it completely.
 bool close_output() {
-  bool failed = std::ferror(stdout) != 0;
-  errno = 0;
-  failed = std::fclose(stdout) != 0 || failed;
-  if (failed) std::fprintf(stderr, msg::cannot_write_table, errno ? std::strerror(errno) : "write error");
-  return !failed;
+  const char* failure = close_failure(stdout);
+  if (failure) std::fprintf(stderr, msg::cannot_write_table, failure);
+  return !failure;
 }
 
 }  // namespace
