@@ -5,12 +5,9 @@
 
 #include "coilkit.h"
 #include "messages.h"
+#include "name_services.h"
 
 namespace {
-
-bool begins_with(const char* name, const char* prefix) {
-  return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
-}
 
 // True when the residue's first three characters are one of codes.
 bool residue_is(const char* rname3, std::initializer_list<const char*> codes) {

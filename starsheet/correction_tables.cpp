@@ -25,10 +25,8 @@ float decimal_number(const std::string& token) {
 
 // The first `count` blank-separated fields of text; missing ones are empty.
 std::vector<std::string> fields_of(const char* text, int count) {
-  std::vector<std::string> fields(count);
-  FieldScan s = field_scan(text);
-  for (auto& f : fields)
-    if (!scan_token(s, f)) break;
+  std::vector<std::string> fields = scan_fields(text, count);
+  fields.resize(count);
   return fields;
 }
 

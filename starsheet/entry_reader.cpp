@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "coilkit.h"
-#include "field_scan.h"
 #include "messages.h"
+#include "nmrstar21_row.h"
 #include "shift_row.h"
 
 namespace {
@@ -19,11 +19,8 @@ bool contains_any(const char* line, std::initializer_list<const char*> tags) {
 
 // Takes the first token of line into word; a line without one leaves word alone.
 void take_word(std::string& word, const char* line) {
-  FieldScan s = field_scan(line);
-  std::string token;
-  if (!scan_token(s, token)) return;
-  if (token.size() > word_size) token.resize(word_size);
-  word = token;
+  const std::string_view token = first_token(line);
+  if (!token.empty()) word.assign(token.substr(0, word_size));
 }
 
 void copy_line(FILE* out, const char* line) { std::fprintf(out, msg::copied_line, line); }

@@ -68,6 +68,14 @@ bool skip_token(FieldScan& s) {
   return accept(s, end, false);
 }
 
+std::vector<std::string> scan_fields(const char* text, int at_most) {
+  std::vector<std::string> fields;
+  FieldScan s = field_scan(text);
+  std::string token;
+  while (static_cast<int>(fields.size()) < at_most && scan_token(s, token)) fields.push_back(token);
+  return fields;
+}
+
 int scan_result(const FieldScan& s) {
   return s.converted == 0 && s.input_ended ? -1 : s.converted;
 }

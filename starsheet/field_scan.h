@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct FieldScan {
   const char* pos;            // where the next field starts
@@ -26,3 +27,7 @@ bool skip_token(FieldScan& s);
 // What sscanf would return for the fields read so far: the stored count, or -1 when the text
 // ended before anything was stored.
 int scan_result(const FieldScan& s);
+
+// The first at_most blank-separated fields of text, read as %s reads them (fewer when the
+// text has fewer).
+std::vector<std::string> scan_fields(const char* text, int at_most);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,13 @@ TEST(FieldScan, StopsAtTheFirstFailureAndTellsEndOfText) {
   FieldScan blank = field_scan("  \n");
   EXPECT_FALSE(skip_token(blank));
   EXPECT_EQ(scan_result(blank), -1);  // ended before anything converted, as sscanf's EOF
+}
+
+TEST(FieldScan, FieldsUpToALimit) {
+  using Fields = std::vector<std::string>;
+  EXPECT_EQ(scan_fields(" ALA  A\t7.5 x\n", 3), (Fields{"ALA", "A", "7.5"}));
+  EXPECT_EQ(scan_fields("ALA A\n", 11), (Fields{"ALA", "A"}));
+  EXPECT_EQ(scan_fields(" \r\n", 11), Fields{});
 }
 
 }  // namespace

@@ -54,11 +54,11 @@ constexpr PrefixCode atom_classes[] = {
     {"HH", 9},  {"CA", 11}, {"CB", 12}, {"CG", 13}, {"CD", 14}, {"CE", 15},
     {"CZ", 16}, {"CO", 10}, {"C", 10},  {"N", 1},   {"H", 2}};
 
+}  // namespace
+
 bool begins_with(const char* s, const char* prefix) {
   return std::strncmp(s, prefix, std::strlen(prefix)) == 0;
 }
-
-}  // namespace
 
 const char* strlower(const char* s) {
   static char buffer[case_buffer];

@@ -18,6 +18,9 @@ const char* strupper(const char* s);
 // null. Nothing goes to the terminal.
 FILE* Fopen(const char* name, const char* mode);
 
+// True when s begins with prefix (case counts).
+bool begins_with(const char* s, const char* prefix);
+
 // First character of the upper-cased code minus 'A', unchecked ("w" gives 22, "" gives -65).
 // Keeps at most 7 characters of the argument.
 int get_rname1i(const char* rname1);

@@ -18,15 +18,6 @@ namespace {
 constexpr int property_fields = 8;
 constexpr int property_fields_read = 11;
 
-// The first at_most blank-separated fields of text.
-std::vector<std::string> split_fields(const char* text, int at_most) {
-  std::vector<std::string> fields;
-  FieldScan s = field_scan(text);
-  std::string token;
-  while (static_cast<int>(fields.size()) < at_most && scan_token(s, token)) fields.push_back(token);
-  return fields;
-}
-
 // The value of a token that begins with a digit, else 0 (the table's "*").
 float table_number(const std::string& token) {
   if (!std::isdigit(static_cast<unsigned char>(token[0]))) return 0;
@@ -60,7 +51,7 @@ void build_property_table() {
   int r = 1;  // slot 0 stays empty
   for (const char* line : property_lines) {
     if (line[0] == '#') continue;
-    std::vector<std::string> fields = split_fields(line, property_fields_read);
+    std::vector<std::string> fields = scan_fields(line, property_fields_read);
     if (fields.size() < 2) continue;
     fill_property_row(rtab[r], fields);
     if (static_cast<int>(fields.size()) != property_fields)
@@ -72,17 +63,14 @@ void build_property_table() {
 }
 
 void build_random_coil_sets() {
-  for (auto& slot : rtab25) slot.anames[0] = '\0';
   for (const SlotText& list : atom_name_lists) copy_text(rtab25[slot_of(list.code)].anames, list.text);
   for (const auto& slot : rtab25)
     if (slot.anames[0]) errout_printf("%s\n", strlower(slot.anames));
 
-  for (auto& slot : rtab25) slot.acs[0] = '\0';
   for (const SlotText& set : random_coil_set1) copy_text(rtab25[slot_of(set.code)].acs, set.text);
   for (const auto& slot : rtab25)
     if (slot.acs[0]) errout_printf("%s\n", strlower(slot.acs));
   errout_printf("%s", msg::random_coil_set);
 
-  for (auto& slot : rtab25n) slot.acs[0] = '\0';
   for (const SlotText& set : random_coil_set2) copy_text(rtab25n[slot_of(set.code)].acs, set.text);
 }

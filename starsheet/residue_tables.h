@@ -1,6 +1,6 @@
 // Start-up builders of the residue property table (rtab) and of the atom lists and the two
 // random-coil shift sets (rtab25, rtab25n), from the library's built-in text. Called by
-// init_coilkit in this order, with the diagnostic stream open.
+// init_coilkit in this order, on cleared tables, with the diagnostic stream open.
 #pragma once
 
 // Parses the property lines into rtab slots 1..26 (slot 0 stays empty) and sets nrtab to 27.

@@ -29,10 +29,10 @@ ColumnIndex index_columns(const std::vector<std::string>& columns) {
 // Alpha protons share a column: glycine's HA2 and HA3 join the HA column (or whichever
 // HA-type column comes first), so that every residue shows its alpha shifts in one place.
 int lookup_column(const ColumnIndex& index, const char* aname) {
+  // A column named aname itself begins "HA" too, so it never comes before first_ha.
+  if (begins_ha(aname)) return index.first_ha;
   auto found = index.exact.find(aname);
-  int k = found == index.exact.end() ? -1 : found->second;
-  if (begins_ha(aname) && index.first_ha >= 0 && (k < 0 || index.first_ha < k)) k = index.first_ha;
-  return k;
+  return found == index.exact.end() ? -1 : found->second;
 }
 
 void write_header(FILE* out, const std::vector<std::string>& columns) {

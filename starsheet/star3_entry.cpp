@@ -1,5 +1,6 @@
 #include "star3_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "coilkit.h"
@@ -30,7 +31,7 @@ std::size_t offset_of(std::string_view text, std::string_view part) {
 // Writes the physical lines of text[from, to) behind "#", as the 2.1 reading copies lines.
 void copy_lines(FILE* out, std::string_view text, std::size_t from, std::size_t to) {
   while (from < to) {
-    const std::size_t end = line_end(text, from) < to ? line_end(text, from) : to;
+    const std::size_t end = std::min(line_end(text, from), to);
     std::fprintf(out, msg::copied_text, static_cast<int>(end - from), text.data() + from);
     from = end;
   }
@@ -42,11 +43,13 @@ bool is_blank_line(std::string_view line) {
 
 // Every line of the entry that begins with "#" goes to errout, as with a 2.1 entry.
 void pass_comment_lines(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); at = line_end(text, at))
-    if (text[at] == '#') {
-      const std::size_t end = line_end(text, at);
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = line_end(text, at);
+    if (text[at] == '#')
       errout_printf(msg::passed_text, static_cast<int>(end - at), text.data() + at);
-    }
+    at = end;
+  }
 }
 
 // A title: a text block is copied as the 2.1 reading copies one (its lines and its closing
@@ -71,13 +74,11 @@ void copy_loop_rows(FILE* out, std::string_view text, const StarItem& loop) {
   const std::size_t from = line_start(text, offset_of(text, loop.values.front()));
   const std::string_view last = loop.values.back();
   std::size_t to = line_end(text, offset_of(text, last) + last.size());
-  if (to < text.size() && is_blank_line(text.substr(to, line_end(text, to) - to)))
-    to = line_end(text, to);
+  if (to < text.size()) {
+    const std::size_t after = line_end(text, to);
+    if (is_blank_line(text.substr(to, after - to))) to = after;
+  }
   copy_lines(out, text, from, to);
-}
-
-bool starts_with(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
 }
 
 // The rows kept from a shift list: those whose seven values all convert.
@@ -115,8 +116,8 @@ void read_star3_entry(std::string_view text, const char* name, FILE* out,
         (item.name == "_Entry.Title" || item.name == "_Citation.Title"))
       copy_title(out, text, item);
     if (item.kind != StarItemKind::loop || item.tags.empty()) continue;
-    if (starts_with(item.tags[0], "_Sample_condition_variable.") ||
-        starts_with(item.tags[0], "_Chem_shift_ref."))
+    if (item.tags[0].starts_with("_Sample_condition_variable.") ||
+        item.tags[0].starts_with("_Chem_shift_ref."))
       copy_loop_rows(out, text, item);
     if (!shifts_read && star3_shift_list_of(item, frame, list)) {
       keep_rows(list, rows);

@@ -35,11 +35,6 @@ const XALA__TAB& reference_row(char a) {
   return cs_ref_shifts;
 }
 
-// Keeps at most token_buffer - 1 characters of token in buffer.
-void keep_token(char (&buffer)[token_buffer], const std::string& token) {
-  copy_text(buffer, token);
-}
-
 }  // namespace
 
 const RESLIB_TAB* get_restab_item(int n, const char* name) { return find_row(rtab, nrtab, n, name); }
@@ -69,8 +64,8 @@ float get_rcoil_val25(const char* rname1, const char* aname) {
   FieldScan s = field_scan(at);
   std::string name, value;
   if (!scan_token(s, name) || !scan_token(s, value)) return 0;
-  keep_token(saname, name);
-  keep_token(scs, value);
+  copy_text(saname, name);
+  copy_text(scs, value);
   if (std::strcmp(saname, aname) != 0) errout_printf(msg::atom_name_mismatch, aname, saname);
   return static_cast<float>(std::atof(scs));
 }
