@@ -115,8 +115,7 @@ int find_description(const DescIndex& index, std::string_view label, std::string
 
 void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
                     LoopState& loop, HarvestScratch& scratch) {
-  // Written as a negated range test so that NaN, which compares false, is refused too.
-  if (!(row.shift >= shift_min && row.shift <= shift_max)) {
+  if (!plausible_shift(row.shift)) {
     const std::string label(row.label), atom(row.atom), type(row.type);
     tally_say(params.verbosity, level_always, stderr, msg_strange_shift, scratch.path.c_str(),
               row.assign_id, row.seq_code, label.c_str(), atom.c_str(), type.c_str(),

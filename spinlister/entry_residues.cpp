@@ -1,21 +1,18 @@
 #include "entry_residues.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "atom_list.h"
 #include "messages.h"
 #include "nmrstar21_loops.h"
+#include "nmrstar21_row.h"
 #include "nmrstar3_shifts.h"
 #include "residue_codes.h"
 #include "star_reader.h"
 
 namespace {
-
-// The harvest's plausibility window, ppm (NaN fails it).
-bool plausible_shift(float shift) { return shift >= -10.0f && shift <= 250.0f; }
 
 // The shift written as it reads back: the two formats write the same value differently.
 std::string canonical_value(const std::string& written) {
@@ -56,7 +53,7 @@ struct ResidueRun {
   std::string assembly;        // its molecule of the assembly (NMR-STAR 3)
 };
 
-// Takes one scanned row as the statistics harvest does: a shift outside -10..250 ppm is
+// Takes one scanned row as the statistics harvest does: a shift that is not plausible is
 // refused with a warning; a new residue starts when the residue number, label or molecule
 // changes from the last accepted row.
 void take_row(EntryResidues& entry, const std::string& path, const ShiftRow& row,
