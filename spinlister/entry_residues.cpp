@@ -102,7 +102,9 @@ void read_nmrstar21(const std::string& path, const std::string& text, EntryResid
 void read_nmrstar3(const std::string& path, const std::string& text, EntryResidues& entry) {
   StarReader reader;
   star_reader_init(reader, text);
-  std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(reader);
+  // Only the first shift list is listed; the rest of the entry is still read for its problems.
+  Star3ShiftList first;
+  const bool found = read_first_nmrstar3_shift_list(reader, first);
   for (const StarProblem& p : reader.problems)
     entry.messages.push_back(format_text(msg_star_problem, p.fatal ? "Error" : "Warning",
                                          p.what.c_str(), path.c_str(), p.line));
@@ -110,10 +112,10 @@ void read_nmrstar3(const std::string& path, const std::string& text, EntryResidu
     entry.failed = true;
     return;
   }
-  if (lists.empty()) return;
+  if (!found) return;
   ResidueRun run;
   ShiftRow row{};
-  for (const Star3ShiftRow& star_row : lists[0].rows)
+  for (const Star3ShiftRow& star_row : first.rows)
     if (star3_shift_row(star_row, row)) take_row(entry, path, row, run);
 }
 
