@@ -7,6 +7,7 @@
 #include <new>
 
 #include "atom_list.h"
+#include "atoms.h"
 #include "guarded.h"
 #include "harvest_star3.h"
 #include "line_reader.h"
@@ -92,11 +93,8 @@ void build_desc_index(const TallyData& data, DescIndex& index) {
   }
   for (std::vector<IndexedAtom>& atoms : index.atoms) atoms.clear();
   for (int d = 0; d < data.desc_count; ++d) {
-    const std::string& desc = data.atom_desc[d];
-    const std::size_t first = desc.find(' ');
-    const std::size_t second = desc.find(' ', first + 1);
-    const std::string_view atom(desc.data() + first + 1, second - first - 1);
-    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(atom), desc[second + 1], d});
+    const DescParts parts = split_description(data.atom_desc[d]);
+    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(parts.atom), parts.type, d});
   }
 }
 
