@@ -40,10 +40,6 @@ void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& 
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The three characters of a residue code as one number, for a single comparison per code.
 std::uint32_t pack_code(const char* code) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(code[0])) << 16 |
