@@ -25,11 +25,20 @@ struct ShiftRow {
   std::string_view label;     // _Residue_label (ALA), points into the row's text
   std::string_view atom;      // _Atom_name (HA)
   std::string_view type;      // _Atom_type (H)
-  float shift;                // _Chem_shift_value, ppm (any value, range checked by the caller)
+  float shift;                // _Chem_shift_value, ppm (any value: the caller checks it with
+                              // plausible_shift)
   std::string_view value;     // the shift's characters as converted ("4.350" of "4.350abc")
   std::string_view assembly;  // NMR-STAR 3's Entity_assembly_ID (which molecule of a complex);
                               // empty for 2.1 rows, which carry no such column
 };
+
+// Shifts outside this range are refused as misprints (ppm); the limits themselves are accepted.
+inline constexpr float shift_min = -10.0f;
+inline constexpr float shift_max = 250.0f;
+
+// True when shift lies within shift_min..shift_max. Written as a range test that NaN, which
+// compares false, fails: a shift that converts to NaN is refused like any misprint.
+inline bool plausible_shift(float shift) { return shift >= shift_min && shift <= shift_max; }
 
 // True when text (NUL-terminated; reading stops at the NUL) holds a shift row under layout,
 // which is then in row. A row whose shift does not convert is no shift row.

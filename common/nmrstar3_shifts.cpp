@@ -110,3 +110,14 @@ std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader) {
   }
   return lists;
 }
+
+bool read_first_nmrstar3_shift_list(StarReader& reader, Star3ShiftList& first) {
+  StarItem item;
+  std::string_view frame;
+  bool found = false;
+  while (star_next_item(reader, item)) {
+    if (item.kind == StarItemKind::frame_begin) frame = item.name;
+    if (!found) found = star3_shift_list_of(item, frame, first);
+  }
+  return found;
+}

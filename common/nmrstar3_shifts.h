@@ -61,3 +61,8 @@ bool star3_shift_row(const Star3ShiftRow& in, ShiftRow& row);
 // returned. Within one residue (same entity assembly and residue number, consecutive rows) the
 // protons of a methyl group become one row under the pseudo-atom name: the first of them.
 std::vector<Star3ShiftList> read_nmrstar3_shift_lists(StarReader& reader);
+
+// The first assigned shift list of the entry, as read_nmrstar3_shift_lists would give it
+// first: returns true and fills first when the entry has one. Reads the whole entry all the
+// same, so that reader.problems and reader.failed are those of the full read.
+bool read_first_nmrstar3_shift_list(StarReader& reader, Star3ShiftList& first);

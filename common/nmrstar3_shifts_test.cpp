@@ -81,6 +81,52 @@ TEST(Nmrstar3Shifts, SeveralListsAndTheListIdOfTheirRows) {
   EXPECT_EQ(lists[1].rows[1].comp_index, ".");  // absent columns read as "."
 }
 
+std::string problems_to_string(const StarReader& reader) {
+  std::string s;
+  for (const StarProblem& p : reader.problems)
+    s += (p.fatal ? "fatal " : "") + p.what + " @" + std::to_string(p.line) + "\n";
+  return s + (reader.failed ? "failed\n" : "");
+}
+
+TEST(Nmrstar3Shifts, FirstListAloneIsTheFirstOfAllListsAndTheWholeEntryIsRead) {
+  struct Case {
+    std::string text;
+    std::size_t lists;     // shift lists of the whole entry
+    std::string problems;  // as problems_to_string gives them
+  };
+  const Case cases[] = {
+      // A loop that is no shift list first; problems after the first list (a stray stop_ on
+      // line 17, a second list without stop_, an unterminated quote) are found all the same.
+      {"data_1\nsave_other\nloop_ _Other.ID 1 stop_\nsave_\n"
+       "save_list_a\nloop_\n_Atom_chem_shift.ID\n_Atom_chem_shift.Comp_index_ID\n"
+       "_Atom_chem_shift.Comp_ID\n_Atom_chem_shift.Atom_ID\n_Atom_chem_shift.Val\n"
+       "1 3 LEU HD11 0.8\n2 3 LEU HD12 0.8\n3 3 LEU HA 4.1\nstop_\nsave_\nstop_\n"
+       "save_list_b\nloop_ _Atom_chem_shift.ID _Atom_chem_shift.Val 1 8.2\nsave_\n"
+       "_Entry.Title 'not closed\n",
+       2,
+       "stop_ outside a loop @17\nloop without stop_ @20\n"
+       "fatal unterminated quoted value @21\nfailed\n"},
+      {"data_1\n_Entry.ID 1\n", 0, ""},  // no shift list at all
+  };
+  for (const Case& c : cases) {
+    StarReader all_reader;
+    star_reader_init(all_reader, c.text);
+    const std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(all_reader);
+    ASSERT_EQ(lists.size(), c.lists) << c.text;
+    ASSERT_EQ(problems_to_string(all_reader), c.problems) << c.text;
+    StarReader first_reader;
+    star_reader_init(first_reader, c.text);
+    Star3ShiftList first;
+    const bool found = read_first_nmrstar3_shift_list(first_reader, first);
+    EXPECT_EQ(problems_to_string(first_reader), c.problems) << c.text;
+    ASSERT_EQ(found, !lists.empty()) << c.text;
+    if (!found) continue;
+    EXPECT_EQ(first.list_id, lists[0].list_id);
+    EXPECT_EQ(first.line, lists[0].line);
+    EXPECT_EQ(rows_to_string(first), rows_to_string(lists[0]));
+  }
+}
+
 TEST(Nmrstar3Shifts, RowsConvertAsTheirTwoOneRowsWould) {
   // Each row as "assembly|id seq label atom type shift(characters)", or "-" when a field does
   // not convert, which leaves a 2.1 line unread too.

@@ -7,6 +7,16 @@
 #include "messages.h"
 #include "report.h"
 
+DescParts split_description(const std::string& desc) {
+  const std::size_t first = desc.find(' ');
+  const std::size_t second = desc.find(' ', first + 1);
+  DescParts parts;
+  parts.residue = desc.substr(0, first);
+  parts.atom = desc.substr(first + 1, second - first - 1);
+  parts.type = second + 1 < desc.size() ? desc[second + 1] : '\0';
+  return parts;
+}
+
 void get_atoms_to_analyse(const TallyParams& params, TallyData& data) {
   FILE* in_fp = GUARDED_OPEN(params.in_fname.c_str(), "r");
   AtomListRead read = read_atom_list(in_fp, shifttally_atom_list_rules, params.in_fname.c_str());
@@ -52,7 +62,7 @@ void init_htbl(TallyData& data, const TallyParams& params) {
   GUARDED_RESIZE(data.cs_res, static_cast<std::size_t>(data.desc_count), "data->cs_res");
   for (int i = 0; i < data.desc_count;) {
     const std::string& desc = data.atom_desc[i];
-    const std::string residue = desc.substr(0, desc.find(' '));
+    const std::string residue = split_description(desc).residue;
     const int* position = registry_find(data.registry, residue);
     if (position == nullptr)
       tally_fail(params.verbosity, level_errors, msg_shifttally_unknown_residue, residue.c_str());

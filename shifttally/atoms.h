@@ -3,6 +3,8 @@
 // and registered in the name registry so that a shift row finds its description by one lookup.
 #pragma once
 
+#include <string>
+
 #include "command_line.h"
 #include "tally_data.h"
 
@@ -20,3 +22,13 @@ void init_htbl_AA3(TallyData& data, const TallyParams& params);
 // not one of AA3 and on an amino acid whose descriptions do not stand together in the list.
 // REQUIRES: init_htbl_AA3 has run.
 void init_htbl(TallyData& data, const TallyParams& params);
+
+// The residue code, atom name and type letter of a description "RES ATOM T".
+struct DescParts {
+  std::string residue;  // three-letter code
+  std::string atom;     // atom name (group name under -gan)
+  char type;            // H, C or N
+};
+
+// Splits a description at its two blanks; the type is '\0' when nothing follows the second.
+DescParts split_description(const std::string& desc);

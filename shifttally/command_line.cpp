@@ -8,6 +8,7 @@
 
 #include "guarded.h"
 #include "messages.h"
+#include "program_name.h"
 #include "report.h"
 
 namespace {
@@ -59,14 +60,8 @@ void init_parameters(TallyParams& params) {
   params.BMRB_dir = default_bmrb_dir;
 }
 
-const char* program_name(char** argv) {
-  if (argv == nullptr || argv[0] == nullptr) return "shifttally";
-  const char* slash = std::strrchr(argv[0], '/');
-  return slash != nullptr ? slash + 1 : argv[0];
-}
-
 void print_usage(FILE* stream, char** argv) {
-  std::fprintf(stream, usage_head, program_name(argv));
+  std::fprintf(stream, usage_head, program_name(argv[0], "shifttally"));
   std::fputs(usage_options, stream);
   std::fprintf(stream, usage_bd, default_bmrb_dir);
   std::fputs(usage_gan, stream);
@@ -123,7 +118,7 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
     } else if (std::strcmp(arg, "-plcc") == 0) {
       params.plcc = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
-      std::printf(msg_version, program_name(argv), tally_release);
+      std::printf(msg_version, program_name(argv[0], "shifttally"), tally_release);
       std::exit(0);
     } else if (std::strcmp(arg, "-verb") == 0) {
       // The missing-value message names '-v', as it always has.

@@ -21,9 +21,6 @@ struct TallyParams {
 // "shifttally.out", "/home/share/BMRB").
 void init_parameters(TallyParams& params);
 
-// The last path component of argv[0] ("shifttally" when there is none).
-const char* program_name(char** argv);
-
 // Writes the usage text on stream, naming the program by the last component of argv[0].
 void print_usage(FILE* stream, char** argv);
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "atoms.h"
 #include "guarded.h"
 #include "messages.h"
-#include "statistics.h"
 #include "stats_format.h"
 
 void common_shifts(const std::vector<InstanceShift>& a, const std::vector<InstanceShift>& b,

@@ -31,10 +31,7 @@ TEST(Covariance, PairsOverCommonInstancesWithTheLargestPairVarianceOnTheDiagonal
   params.pcc = 1;
   params.out_fname = temp_dir() + "/shifttally_cov.out";
   TallyData data = data_for(params);
-  harvest_text(data, params,
-               "loop_\n_Atom_shift_assign_ID\n_Residue_seq_code\n_Residue_label\n_Atom_name\n"
-               "_Atom_type\n_Chem_shift_value\n_Chem_shift_ambiguity_code\n" +
-                   std::string(rows) + "stop_\n");
+  harvest_text(data, params, loop(rows));
   compute_stats(data);
   print_stats(data, params);
   compute_covariances(data, params);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "atom_list.h"
+#include "atoms.h"
 #include "guarded.h"
 #include "harvest_star3.h"
 #include "line_reader.h"
@@ -38,10 +39,6 @@ void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& 
       tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
   }
 }
-
-}  // namespace
-
-namespace {
 
 // The three characters of a residue code as one number, for a single comparison per code.
 std::uint32_t pack_code(const char* code) {
@@ -92,11 +89,8 @@ void build_desc_index(const TallyData& data, DescIndex& index) {
   }
   for (std::vector<IndexedAtom>& atoms : index.atoms) atoms.clear();
   for (int d = 0; d < data.desc_count; ++d) {
-    const std::string& desc = data.atom_desc[d];
-    const std::size_t first = desc.find(' ');
-    const std::size_t second = desc.find(' ', first + 1);
-    const std::string_view atom(desc.data() + first + 1, second - first - 1);
-    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(atom), desc[second + 1], d});
+    const DescParts parts = split_description(data.atom_desc[d]);
+    index.atoms[data.cs_res[d]].push_back(IndexedAtom{pack_name(parts.atom), parts.type, d});
   }
 }
 
@@ -115,8 +109,7 @@ int find_description(const DescIndex& index, std::string_view label, std::string
 
 void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
                     LoopState& loop, HarvestScratch& scratch) {
-  // Written as a negated range test so that NaN, which compares false, is refused too.
-  if (!(row.shift >= shift_min && row.shift <= shift_max)) {
+  if (!plausible_shift(row.shift)) {
     const std::string label(row.label), atom(row.atom), type(row.type);
     tally_say(params.verbosity, level_always, stderr, msg_strange_shift, scratch.path.c_str(),
               row.assign_id, row.seq_code, label.c_str(), atom.c_str(), type.c_str(),

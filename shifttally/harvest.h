@@ -14,10 +14,6 @@
 #include "nmrstar21_row.h"
 #include "tally_data.h"
 
-// Shifts outside this range are refused as misprints (ppm); the limits themselves are accepted.
-inline constexpr float shift_min = -10.0f;
-inline constexpr float shift_max = 250.0f;
-
 // Where the reading of one shift loop stands.
 struct LoopState {
   bool current = false;       // a residue instance is current in this loop

@@ -1,9 +1,9 @@
 #include "latex_chart.h"
 
+#include "atoms.h"
 #include "covariance.h"
 #include "guarded.h"
 #include "messages.h"
-#include "statistics.h"
 
 namespace {
 

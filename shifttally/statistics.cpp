@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "atoms.h"
 #include "guarded.h"
 #include "stats_format.h"
 
@@ -48,16 +49,6 @@ float missing_percentage(int count, int missing) {
   const int total = count + missing;
   if (total == 0) return 0.0f;
   return static_cast<float>(missing * 100.0 / total);
-}
-
-DescParts split_description(const std::string& desc) {
-  const std::size_t first = desc.find(' ');
-  const std::size_t second = desc.find(' ', first + 1);
-  DescParts parts;
-  parts.residue = desc.substr(0, first);
-  parts.atom = desc.substr(first + 1, second - first - 1);
-  parts.type = second + 1 < desc.size() ? desc[second + 1] : '\0';
-  return parts;
 }
 
 void print_stats(const TallyData& data, const TallyParams& params) {

@@ -18,11 +18,3 @@ float missing_percentage(int count, int missing);
 // Creates (or truncates) params.out_fname and writes the header and one row per description.
 // Exits 1 when the file cannot be opened. REQUIRES: compute_stats has run.
 void print_stats(const TallyData& data, const TallyParams& params);
-
-// The residue code, atom name and type letter of a description "RES ATOM T".
-struct DescParts {
-  std::string residue;  // three-letter code
-  std::string atom;     // atom name (group name under -gan)
-  char type;            // H, C or N
-};
-DescParts split_description(const std::string& desc);

@@ -7,12 +7,6 @@
 
 namespace {
 
-std::string loop(const std::string& rows) {
-  return "loop_\n_Atom_shift_assign_ID\n_Residue_seq_code\n_Residue_label\n_Atom_name\n"
-         "_Atom_type\n_Chem_shift_value\n_Chem_shift_ambiguity_code\n" +
-         rows + "stop_\n";
-}
-
 // The table rows (without the header) that the run's statistics file would hold.
 std::string table_for(const std::string& atoms, const std::string& entry, int gan = 0) {
   TallyParams params = params_with_atoms(atoms, gan);

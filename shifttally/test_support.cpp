@@ -71,6 +71,12 @@ void harvest_text(TallyData& data, const TallyParams& params, const std::string&
   std::fclose(fp);
 }
 
+std::string loop(const std::string& rows) {
+  return "loop_\n_Atom_shift_assign_ID\n_Residue_seq_code\n_Residue_label\n_Atom_name\n"
+         "_Atom_type\n_Chem_shift_value\n_Chem_shift_ambiguity_code\n" +
+         rows + "stop_\n";
+}
+
 std::string harvest_to_string(const TallyData& data) {
   std::string s;
   for (int d = 0; d < data.desc_count; ++d) {

@@ -27,5 +27,9 @@ std::string temp_dir();
 void harvest_text(TallyData& data, const TallyParams& params, const std::string& entry,
                   int times = 1);
 
+// An NMR-STAR 2.1 shift loop (assignment number, residue number, label, atom, type, shift,
+// ambiguity code) holding rows, one "1 1 ALA HA H 4.35 1\n" per row.
+std::string loop(const std::string& rows);
+
 // Per description: "DESC n=count sum=sum [instance:value ...]", one line each.
 std::string harvest_to_string(const TallyData& data);

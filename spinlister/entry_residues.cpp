@@ -1,21 +1,18 @@
 #include "entry_residues.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "atom_list.h"
 #include "messages.h"
 #include "nmrstar21_loops.h"
+#include "nmrstar21_row.h"
 #include "nmrstar3_shifts.h"
 #include "residue_codes.h"
 #include "star_reader.h"
 
 namespace {
-
-// The harvest's plausibility window, ppm (NaN fails it).
-bool plausible_shift(float shift) { return shift >= -10.0f && shift <= 250.0f; }
 
 // The shift written as it reads back: the two formats write the same value differently.
 std::string canonical_value(const std::string& written) {
@@ -56,7 +53,7 @@ struct ResidueRun {
   std::string assembly;        // its molecule of the assembly (NMR-STAR 3)
 };
 
-// Takes one scanned row as the statistics harvest does: a shift outside -10..250 ppm is
+// Takes one scanned row as the statistics harvest does: a shift that is not plausible is
 // refused with a warning; a new residue starts when the residue number, label or molecule
 // changes from the last accepted row.
 void take_row(EntryResidues& entry, const std::string& path, const ShiftRow& row,
@@ -105,7 +102,9 @@ void read_nmrstar21(const std::string& path, const std::string& text, EntryResid
 void read_nmrstar3(const std::string& path, const std::string& text, EntryResidues& entry) {
   StarReader reader;
   star_reader_init(reader, text);
-  std::vector<Star3ShiftList> lists = read_nmrstar3_shift_lists(reader);
+  // Only the first shift list is listed; the rest of the entry is still read for its problems.
+  Star3ShiftList first;
+  const bool found = read_first_nmrstar3_shift_list(reader, first);
   for (const StarProblem& p : reader.problems)
     entry.messages.push_back(format_text(msg_star_problem, p.fatal ? "Error" : "Warning",
                                          p.what.c_str(), path.c_str(), p.line));
@@ -113,10 +112,10 @@ void read_nmrstar3(const std::string& path, const std::string& text, EntryResidu
     entry.failed = true;
     return;
   }
-  if (lists.empty()) return;
+  if (!found) return;
   ResidueRun run;
   ShiftRow row{};
-  for (const Star3ShiftRow& star_row : lists[0].rows)
+  for (const Star3ShiftRow& star_row : first.rows)
     if (star3_shift_row(star_row, row)) take_row(entry, path, row, run);
 }
 

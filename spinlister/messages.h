@@ -22,6 +22,7 @@ inline constexpr char msg_missing_value[] = "Error: you should provide a value f
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_entry[] = "Error: no entry file given.\n";
 inline constexpr char msg_two_entries[] = "Error: only one entry file can be listed ('%s' and '%s').\n";
+inline constexpr char msg_cannot_open[] = "Error: unable to open file '%s'.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_unexpected_end[] =

@@ -5,16 +5,12 @@
 #include <cstring>
 
 #include "messages.h"
+#include "program_name.h"
 
 namespace {
 
-const char* program_name(const char* argv0) {
-  const char* slash = std::strrchr(argv0, '/');
-  return slash != nullptr ? slash + 1 : argv0;
-}
-
 void print_usage(FILE* stream, char** argv) {
-  std::fprintf(stream, msg_usage, program_name(argv[0]), spinlister_release);
+  std::fprintf(stream, msg_usage, program_name(argv[0], "spinlister"), spinlister_release);
 }
 
 [[noreturn]] void fail(char** argv) {
@@ -32,7 +28,7 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
       std::exit(0);
     }
     if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
-      std::printf(msg_version, program_name(argv[0]), spinlister_release);
+      std::printf(msg_version, program_name(argv[0], "spinlister"), spinlister_release);
       std::exit(0);
     }
     if (std::strcmp(arg, "-unknown") == 0) {

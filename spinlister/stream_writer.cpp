@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "atom_list.h"
+#include "messages.h"
 #include "residue_codes.h"
 
 namespace {
@@ -19,7 +20,7 @@ AtomFilter read_atom_filter(const char* fname, std::string& error) {
   AtomFilter filter;
   FILE* fp = std::fopen(fname, "r");
   if (fp == nullptr) {
-    error = format_text("Error: unable to open file '%s'.\n", fname);
+    error = format_text(msg_cannot_open, fname);
     return filter;
   }
   AtomListRead list = read_atom_list(fp, spintype_atom_list_rules, fname);

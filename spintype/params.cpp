@@ -5,13 +5,9 @@
 
 #include "guarded.h"
 #include "messages.h"
+#include "program_name.h"
 
 namespace {
-
-const char* program_name(char** argv) {
-  const char* slash = std::strrchr(argv[0], '/');
-  return slash != nullptr ? slash + 1 : argv[0];
-}
 
 [[noreturn]] void missing_value(char** argv, const char* option) {
   std::fprintf(stderr, msg_option_value, option);
@@ -24,7 +20,7 @@ const char* program_name(char** argv) {
 void init_parameters(ClassifierParams& params) { params = ClassifierParams{}; }
 
 void print_usage(FILE* stream, char** argv) {
-  std::fprintf(stream, usage_line, program_name(argv));
+  std::fprintf(stream, usage_line, program_name(argv[0], "spintype"));
   for (const char* text : usage_body) std::fputs(text, stream);
   std::fprintf(stream, usage_version_line, spintype_release);
   std::fputs(usage_note, stream);
@@ -67,7 +63,7 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
     } else if (std::strcmp(arg, "-unmeasured") == 0) {
       params.unmeasured = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
-      std::printf(msg_version, program_name(argv), spintype_release);
+      std::printf(msg_version, program_name(argv[0], "spintype"), spintype_release);
       std::exit(0);
     } else {
       std::fprintf(stderr, msg_unknown_tag, arg);
