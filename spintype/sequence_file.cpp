@@ -41,7 +41,7 @@ std::string parse_sequence(std::string_view text, const char* fname, std::string
     line_start = false;
     if (in_header || is_blank(c)) continue;
     const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    if (upper == '\0' || std::strchr(AA1, upper) == nullptr) {
+    if (aa1_index(upper) < 0) {
       const std::string shown = shown_character(c);
       const int size = std::snprintf(nullptr, 0, msg_sequence_letter, shown.c_str(), fname, line);
       std::string message(static_cast<std::size_t>(size) + 1, '\0');
