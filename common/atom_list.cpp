@@ -44,8 +44,13 @@ AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fn
   return result;
 }
 
+std::string spintype_atom_key(const std::string& residue, const std::string& atom,
+                              const std::string& type) {
+  return residue + " " + atom + " " + type;
+}
+
 std::string spintype_atom_key(const AtomListEntry& entry) {
-  return entry.residue + " " + entry.atom + " " + entry.type;
+  return spintype_atom_key(entry.residue, entry.atom, entry.type);
 }
 
 std::string shifttally_atom_key(const std::string& residue, const std::string& atom,

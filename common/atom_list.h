@@ -50,6 +50,10 @@ inline constexpr char msg_spintype_entry_count[] =
 AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fname);
 
 // spintype's key: residue, atom name and the whole type token joined by blanks ("ALA HA H").
+std::string spintype_atom_key(const std::string& residue, const std::string& atom,
+                              const std::string& type);
+
+// The same key for an atom list entry.
 std::string spintype_atom_key(const AtomListEntry& entry);
 
 // shifttally's description: residue, atom name and the type's first letter ("ALA HA H"); with

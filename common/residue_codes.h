@@ -14,3 +14,6 @@ inline constexpr const char AA1[] = "ARDNCEQGHILKMFPSTWYV";
 
 // Position of code in AA3 (exact, case-sensitive match of the whole text), or -1.
 int aa3_index(const char* code);
+
+// Position of letter in AA1 (case-sensitive), or -1 for '\0' and any other letter.
+int aa1_index(char letter);

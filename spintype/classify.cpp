@@ -17,14 +17,11 @@
 
 namespace {
 
+// Likelihood of one pair under an independent mode. The dependent modes fill their probas
+// through their own passes, which share work between the pairs. REQUIRES: mode is
+// Mode::full_indep or Mode::select_indep.
 double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
-  switch (mode) {
-    case Mode::full_indep: return full_perm_indep_proba(s, r);
-    case Mode::full_dep: return full_perm_dep_proba(s, r);
-    case Mode::select_indep: return select_perm_indep_proba(s, r);
-    case Mode::select_dep: return select_perm_dep_proba(s, r);
-  }
-  return 0.0;
+  return mode == Mode::full_indep ? full_perm_indep_proba(s, r) : select_perm_indep_proba(s, r);
 }
 
 // Runs one mode, announced first when it is long; its report follows, and with a sequence

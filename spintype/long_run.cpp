@@ -46,6 +46,8 @@ void price_pairs(const ClassifierData& data, Mode mode, bool exact, ModeEstimate
       const SumCost cost = exact ? pair_cost(spin, r, mode) : pair_cost_bound(spin, r, mode);
       const double seconds = cost_seconds(cost, mode, spin.tot_num);
       estimate.terms += cost.terms + cost.dp_steps;
+      estimate.total.terms += cost.terms;
+      estimate.total.dp_steps += cost.dp_steps;
       estimate.seconds += seconds;
       estimate.pair_seconds[static_cast<std::size_t>(s) * data.class_count + c] = seconds;
     }
@@ -92,6 +94,10 @@ void estimate_mode(const ClassifierData& data, Mode mode, ModeEstimate& estimate
   // what -cspi itself costs; most runs are settled by the bound alone.
   price_pairs(data, mode, false, estimate);
   if (estimate.terms > long_run_terms) price_pairs(data, mode, true, estimate);
+}
+
+void estimate_mode_exact(const ClassifierData& data, Mode mode, ModeEstimate& estimate) {
+  price_pairs(data, mode, true, estimate);
 }
 
 void format_duration(double seconds, char* text, int size) {

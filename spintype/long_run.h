@@ -18,6 +18,7 @@ inline constexpr double long_run_terms = 1e9;
 // What a mode will do over all pairs, as counted before it starts.
 struct ModeEstimate {
   double terms = 0.0;                // enumerated terms plus dynamic-programming steps
+  SumCost total;                     // the same two kinds of work, each added up on its own
   double seconds = 0.0;              // rough run time, s
   std::vector<double> pair_seconds;  // spin_count x class_count rough times, s (skipped pairs 0)
 };
@@ -35,6 +36,10 @@ double cost_seconds(const SumCost& cost, Mode mode, int d);
 // Counts and prices every pair of data for mode. Exact when the mode is announced; below
 // long_run_terms the selected modes may be priced by an upper bound instead.
 void estimate_mode(const ClassifierData& data, Mode mode, ModeEstimate& estimate);
+
+// Counts and prices every pair of data for mode exactly, whatever the total (the benchmarks'
+// figures).
+void estimate_mode_exact(const ClassifierData& data, Mode mode, ModeEstimate& estimate);
 
 // Writes "<number> <unit>" for a duration of seconds (seconds up to years) into text.
 void format_duration(double seconds, char* text, int size);

@@ -15,6 +15,15 @@ namespace {
   std::exit(1);
 }
 
+// Makes slot a copy of value, releasing an earlier name first: a repeated option replaces it.
+// Checks report at where (the option's place in process_command_line) under expr.
+void store_name(DiagLocation where, char*& slot, const char* value, const char* expr) {
+  if (slot != nullptr) guarded_release_ptr_at(where, slot, expr);
+  slot = static_cast<char*>(
+      guarded_alloc_at(where, std::strlen(value) + 1, sizeof(char), false, expr));
+  std::strcpy(slot, value);
+}
+
 }  // namespace
 
 void init_parameters(ClassifierParams& params) { params = ClassifierParams{}; }
@@ -42,21 +51,10 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       std::exit(0);
     } else if (std::strcmp(arg, "-af") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-af");
-      const char* value = argv[++i];
-      // A repeated -af replaces the earlier name.
-      if (params.input_atoms_fname != nullptr)
-        GUARDED_RELEASE(params.input_atoms_fname, "params->input_atoms_fname");
-      params.input_atoms_fname =
-          GUARDED_ALLOC(char, std::strlen(value) + 1, "params->input_atoms_fname");
-      std::strcpy(params.input_atoms_fname, value);
+      store_name(DIAG_HERE, params.input_atoms_fname, argv[++i], "params->input_atoms_fname");
     } else if (std::strcmp(arg, "-sf") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-sf");
-      const char* value = argv[++i];
-      if (params.shifttally_fname != nullptr)
-        GUARDED_RELEASE(params.shifttally_fname, "params->shifttally_fname");
-      params.shifttally_fname =
-          GUARDED_ALLOC(char, std::strlen(value) + 1, "params->shifttally_fname");
-      std::strcpy(params.shifttally_fname, value);
+      store_name(DIAG_HERE, params.shifttally_fname, argv[++i], "params->shifttally_fname");
     } else if (std::strcmp(arg, "-seq") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-seq");
       params.seq_fname = argv[++i];

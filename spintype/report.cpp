@@ -36,6 +36,12 @@ void dQsort_inc(const double* values, int* index, int left, int right) {
   }
 }
 
+double share_divisor(const SpinSystem& s, int class_count) {
+  double sum = 0.0;
+  for (int c = 0; c < class_count; ++c) sum += s.proba[c];
+  return sum == 0.0 ? 1.0 : sum;
+}
+
 void print_probas(const ClassifierData& data) {
   const int n = data.class_count;
   int* index = GUARDED_ALLOC(int, n, "index");
@@ -48,9 +54,7 @@ void print_probas(const ClassifierData& data) {
     }
     dQsort_dec(tmp_val, index, 0, n - 1);
     if (spin.res_class == -1) {
-      double sum = 0.0;
-      for (int c = 0; c < n; ++c) sum += spin.proba[c];
-      const double divisor = sum == 0.0 ? 1.0 : sum;
+      const double divisor = share_divisor(spin, n);
       std::printf(report_unknown_number, s + 1);
       for (int k = 0; k < n; ++k) {
         const double p = spin.proba[index[k]] / divisor;

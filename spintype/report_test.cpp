@@ -61,6 +61,17 @@ std::string report_of(const std::vector<std::vector<double>>& probas, const std:
   return testing::internal::GetCapturedStdout();
 }
 
+TEST(Report, ShareDivisorIsTheSumOverTheClassesOrOne) {
+  SpinFixture f;
+  make_spin(f, {8.0}, {}, {}, -1, 4);
+  f.proba = {1.5, 2.0, 4.0, 100.0};
+  f.spin.proba = f.proba.data();
+  EXPECT_EQ(share_divisor(f.spin, 3), 7.5);  // the fourth value lies beyond the classes
+  f.proba = {0.0, 0.0, 0.0, 0.0};
+  f.spin.proba = f.proba.data();
+  EXPECT_EQ(share_divisor(f.spin, 4), 1.0);  // no share at all: the probas stay as they are
+}
+
 TEST(Report, UnknownTypeGetsSharesAndKnownTypeTheRanking) {
   std::vector<double> ala_gly(20, 0.0);
   ala_gly[0] = 3.0;  // ALA

@@ -4,26 +4,23 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 
 #include "assignment_solver.h"
 #include "messages.h"
+#include "report.h"
 #include "residue_codes.h"
 
 namespace {
 
 // Class of a residue letter in the report's labelling, or -1 when the atom list has none.
 int class_of(char letter, int class_count) {
-  const char* at = letter != '\0' ? std::strchr(AA1, letter) : nullptr;
-  const int c = at != nullptr ? static_cast<int>(at - AA1) : -1;
+  const int c = aa1_index(letter);
   return c < class_count ? c : -1;
 }
 
-// Share of class c in the report line of s: proba over the sum, the sum taken as 1 when 0.
+// Share of class c in the report line of s, divided as the report divides it.
 double class_share(const SpinSystem& s, int class_count, int c) {
-  double sum = 0.0;
-  for (int k = 0; k < class_count; ++k) sum += s.proba[k];
-  return s.proba[c] / (sum == 0.0 ? 1.0 : sum);
+  return s.proba[c] / share_divisor(s, class_count);
 }
 
 // Gives the positions chosen for each residue type to its spin systems in stream order: the
@@ -67,8 +64,8 @@ std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const 
     double type_cost[aa_count];
     for (int c = 0; c < aa_count; ++c) type_cost[c] = residue_cost(data.vdata[s], data.class_count, AA1[c]);
     for (int j = 0; j < n_residues; ++j) {
-      const char* at = std::strchr(AA1, residues[static_cast<std::size_t>(j)]);
-      row[j] = at != nullptr ? type_cost[at - AA1] : zero_share_cost;
+      const int c = aa1_index(residues[static_cast<std::size_t>(j)]);
+      row[j] = c >= 0 ? type_cost[c] : zero_share_cost;
     }
   }
   const std::vector<int> column_of = solve_min_cost_assignment(cost, rows, columns);

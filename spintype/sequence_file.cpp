@@ -1,7 +1,6 @@
 #include "sequence_file.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "diagnostics.h"
 #include "format_text.h"
@@ -41,7 +40,7 @@ std::string parse_sequence(std::string_view text, const char* fname, std::string
     line_start = false;
     if (in_header || is_blank(c)) continue;
     const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    if (upper == '\0' || std::strchr(AA1, upper) == nullptr)
+    if (aa1_index(upper) < 0)
       return format_text(msg_sequence_letter, shown_character(c).c_str(), fname, line);
     residues.push_back(upper);
   }

@@ -1,12 +1,12 @@
 #include "sequence_prior.h"
 
-#include <cstring>
+#include <cstddef>
 
 std::array<int, aa_count> residue_counts(const std::string& residues) {
   std::array<int, aa_count> counts{};
   for (char letter : residues) {
-    const char* at = std::strchr(AA1, letter);
-    if (letter != '\0' && at != nullptr) ++counts[static_cast<std::size_t>(at - AA1)];
+    const int c = aa1_index(letter);
+    if (c >= 0) ++counts[static_cast<std::size_t>(c)];
   }
   return counts;
 }

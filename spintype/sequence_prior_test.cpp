@@ -19,6 +19,16 @@ TEST(SequencePrior, CountsInReportOrder) {
   EXPECT_EQ(total, 7);
 }
 
+TEST(SequencePrior, OnlyTheTwentyUpperCaseLettersCount) {
+  // A terminating zero, a lower-case letter and letters naming no standard residue.
+  const std::array<int, aa_count> counts = residue_counts(std::string("A\0aBJOUXZV", 11));
+  EXPECT_EQ(counts[0], 1);   // A
+  EXPECT_EQ(counts[19], 1);  // V
+  int total = 0;
+  for (int c : counts) total += c;
+  EXPECT_EQ(total, 2);
+}
+
 TEST(SequencePrior, EachClassWeighsItsCountPlusATenth) {
   // Classes A, R, D; the sequence holds A three times, R once, D never (G has no class here).
   SpinFixture unknown, known;

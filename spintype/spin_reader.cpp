@@ -47,28 +47,39 @@ struct RecordPlace {
   int record;  // from 1
 };
 
-// The next line of a record; the end of the input or an overlong line ends the run.
-void record_line(RecordPlace& place, std::string& line) {
-  if (!next_line(*place.lines, line)) fail("%s", msg_stdin_eof);
+// Ends the run when the record's line just read is longer than a line may be.
+void check_line_length(const RecordPlace& place, const std::string& line) {
   if (content_length(line) > static_cast<std::size_t>(stream_line_max))
     fail(msg_record_long_line, place.record, place.lines->line_number, stream_line_max);
 }
 
+// The next line of a record; the end of the input or an overlong line ends the run.
+void record_line(RecordPlace& place, std::string& line) {
+  if (!next_line(*place.lines, line)) fail("%s", msg_stdin_eof);
+  check_line_length(place, line);
+}
+
+// Position of the value behind type=" (the first "type" of the line and the 2 characters
+// '="'), or npos when the line has no "type" or ends before the value.
+std::size_t type_value_position(const std::string& line) {
+  const std::size_t at = line.find("type");
+  if (at == std::string::npos || at + 6 >= line.size()) return std::string::npos;
+  return at + 6;
+}
+
 // The residue name of an opening line: three characters behind type=", cut at the line's end.
 std::string record_residue(const RecordPlace& place, const std::string& line) {
-  std::size_t at = line.find("type");
-  if (at == std::string::npos || at + 6 >= line.size())
-    fail(msg_record_no_type, place.record, place.lines->line_number);
-  return line.substr(at + 6, 3);
+  const std::size_t at = type_value_position(line);
+  if (at == std::string::npos) fail(msg_record_no_type, place.record, place.lines->line_number);
+  return line.substr(at, 3);
 }
 
 // Type letter and count of a shift-list line, '  <cs type="H" n="2">'.
 void shift_list_header(const RecordPlace& place, const std::string& line, char& letter, int& count) {
   const long line_number = place.lines->line_number;
-  std::size_t at = line.find("type");
-  if (at == std::string::npos || at + 6 >= line.size())
-    fail(msg_list_no_type, place.record, line_number);
-  letter = line[at + 6];
+  const std::size_t at = type_value_position(line);
+  if (at == std::string::npos) fail(msg_list_no_type, place.record, line_number);
+  letter = line[at];
   std::size_t n_at = line.find("n=");
   if (n_at == std::string::npos || n_at + 3 >= line.size())
     fail(msg_list_bad_count, place.record, line_number, stream_max_shifts);
@@ -96,6 +107,21 @@ void shift_values(const RecordPlace& place, const std::string& line, int count, 
   if (found < count) fail(msg_list_few_values, place.record, place.lines->line_number, count, found);
 }
 
+// The shift list of one type in a spin system, with the name its checks report it under.
+struct ShiftListSlot {
+  double** values;   // the list's shifts, ppm
+  int* count;        // number of shifts
+  const char* expr;  // name in allocation and release messages
+};
+
+// The slot of type letter H, C or N in s; any other letter ends the run.
+ShiftListSlot shift_list_slot(SpinSystem& s, char letter) {
+  if (letter == 'H') return {&s.H_val, &s.H_num, "vdata->H_val"};
+  if (letter == 'C') return {&s.C_val, &s.C_num, "vdata->C_val"};
+  if (letter == 'N') return {&s.N_val, &s.N_num, "vdata->N_val"};
+  fail(msg_unknown_shift_type, letter);
+}
+
 }  // namespace
 
 void read_input_values(ClassifierData& data) {
@@ -107,10 +133,10 @@ void read_input_values(ClassifierData& data) {
     size += got;
     if (got == 0) break;
   }
-  read_input_values(data, std::string(copy.data(), size));
+  read_input_values(data, std::string_view(copy.data(), size));
 }
 
-void read_input_values(ClassifierData& data, const std::string& text) {
+void read_input_values(ClassifierData& data, std::string_view text) {
   StreamLines lines{text};
   std::string line;
   int records = 0;
@@ -124,8 +150,7 @@ void read_input_values(ClassifierData& data, const std::string& text) {
     if (!starts_with(line, "<res ")) continue;
     SpinSystem* vdata = &data.vdata[s];
     RecordPlace place{&lines, s + 1};
-    if (content_length(line) > static_cast<std::size_t>(stream_line_max))
-      fail(msg_record_long_line, place.record, lines.line_number, stream_line_max);
+    check_line_length(place, line);
     vdata->proba = GUARDED_CALLOC(double, data.class_count, "vdata->proba");
     std::string residue = record_residue(place, line);
     const int* value = registry_find(spintype_registry(), residue);
@@ -146,29 +171,19 @@ void read_input_values(ClassifierData& data, const std::string& text) {
         char letter = 0;
         int count = 0;
         shift_list_header(place, line, letter, count);
-        double* values = nullptr;
+        const ShiftListSlot slot = shift_list_slot(*vdata, letter);
         // A second list of one type replaces the first.
-        if (letter == 'H') {
-          if (vdata->H_val != nullptr) GUARDED_RELEASE(vdata->H_val, "vdata->H_val");
-          vdata->H_num = count;
-          values = vdata->H_val = GUARDED_ALLOC(double, count, "vdata->H_val");
-        } else if (letter == 'C') {
-          if (vdata->C_val != nullptr) GUARDED_RELEASE(vdata->C_val, "vdata->C_val");
-          vdata->C_num = count;
-          values = vdata->C_val = GUARDED_ALLOC(double, count, "vdata->C_val");
-        } else if (letter == 'N') {
-          if (vdata->N_val != nullptr) GUARDED_RELEASE(vdata->N_val, "vdata->N_val");
-          vdata->N_num = count;
-          values = vdata->N_val = GUARDED_ALLOC(double, count, "vdata->N_val");
-        } else {
-          fail(msg_unknown_shift_type, letter);
-        }
+        if (*slot.values != nullptr) GUARDED_RELEASE(*slot.values, slot.expr);
+        *slot.count = count;
+        double* values = *slot.values = GUARDED_ALLOC(double, count, slot.expr);
         record_line(place, line);
         shift_values(place, line, count, values);
       }
-      vdata->tot_num = vdata->H_num + vdata->C_num + vdata->N_num;
       record_line(place, line);
     }
+    // The loop above ends only at "</res>" (every fault ends the run), so the counts are final;
+    // a record without shift lists keeps 0.
+    vdata->tot_num = vdata->H_num + vdata->C_num + vdata->N_num;
     ++s;
   }
   data.spin_count = s;

@@ -4,7 +4,7 @@
 // pipe works as well as a redirected file.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "records.h"
 
@@ -19,5 +19,5 @@ inline constexpr int stream_max_shifts = 512;
 // the syntax or ends early; warns about and skips a record whose residue has no class.
 void read_input_values(ClassifierData& data);
 
-// The same over text, a copy of the whole stream.
-void read_input_values(ClassifierData& data, const std::string& text);
+// The same over text, the whole stream.
+void read_input_values(ClassifierData& data, std::string_view text);

@@ -70,6 +70,10 @@ TEST(SpinReader, ResidueWithoutClassIsSkippedWithAWarning) {
   ASSERT_EQ(l.data.spin_count, 2);
   EXPECT_EQ(l.data.vdata[0].res_class, 0);
   EXPECT_EQ(l.data.vdata[1].res_class, 1);  // GLY took the place of VAL
+  // Records without shift lists count no shift; VAL's list was passed over with it.
+  EXPECT_EQ(l.data.vdata[0].tot_num, 0);
+  EXPECT_EQ(l.data.vdata[1].tot_num, 0);
+  EXPECT_EQ(l.data.vdata[1].H_num, 0);
 }
 
 TEST(SpinReader, EmptyInputHasNoRecord) {

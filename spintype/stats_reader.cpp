@@ -1,7 +1,5 @@
 #include "stats_reader.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <string>
 
 #include "atom_classes.h"
+#include "atom_list.h"
 #include "diagnostics.h"
 #include "guarded.h"
 #include "line_reader.h"
@@ -63,7 +62,7 @@ void read_table(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
       fail(msg_stats_too_many_rows, residue, stats_max_rows_per_class, pass.fname, line_number);
     std::memcpy(pass.class_code[c], residue, 3);  // a residue with a class is a 3-letter code
 
-    std::string key = std::string(residue) + " " + atom + " " + type;
+    std::string key = spintype_atom_key(residue, atom, type);
     int* atom_index = registry_find(spintype_registry(), key);
     if (atom_index == nullptr) continue;  // not selected: its row number is still used up
     ResidueStats& stats = data.sdata[c];

@@ -1,7 +1,6 @@
 #include "unmeasured.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "likelihood_terms.h"
 

@@ -57,19 +57,12 @@ int main(int argc, char** argv) {
   std::printf("%d spin systems, %d classes\n", data.spin_count, data.class_count);
   std::printf("mode   enumerated terms   dp steps   estimated time\n");
   for (Mode mode : modes) {
-    SumCost total;
-    double seconds = 0.0;
-    for (int s = 0; s < data.spin_count; ++s) {
-      for (int c = 0; c < data.class_count; ++c) {
-        const SumCost cost = pair_cost(data.vdata[s], data.sdata[c], mode);
-        total.terms += cost.terms;
-        total.dp_steps += cost.dp_steps;
-        seconds += cost_seconds(cost, mode, data.vdata[s].tot_num);
-      }
-    }
+    ModeEstimate estimate;
+    estimate_mode_exact(data, mode, estimate);
     char duration[64];
-    format_duration(seconds, duration, sizeof duration);
-    std::printf("%-5s  %16.4g  %9.3g   %s\n", mode_option(mode), total.terms, total.dp_steps, duration);
+    format_duration(estimate.seconds, duration, sizeof duration);
+    std::printf("%-5s  %16.4g  %9.3g   %s\n", mode_option(mode), estimate.total.terms,
+                estimate.total.dp_steps, duration);
   }
   return 0;
 }

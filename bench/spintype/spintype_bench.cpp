@@ -48,23 +48,14 @@ Loaded load(int shifts) {
   return l;
 }
 
-// The work mode's engines do over the whole workload: terms evaluated one by one (n!/(n-m)!
+// Times mode over the whole workload. Its work per run: terms evaluated one by one (n!/(n-m)!
 // per type for the full modes, the plausible assignments for the selected ones) and steps of
 // dynamic programming (the independent modes above the term budget).
-SumCost workload_cost(const ClassifierData& data, Mode mode) {
-  SumCost total;
-  for (int s = 0; s < data.spin_count; ++s)
-    for (int c = 0; c < data.class_count; ++c) {
-      const SumCost cost = pair_cost(data.vdata[s], data.sdata[c], mode);
-      total.terms += cost.terms;
-      total.dp_steps += cost.dp_steps;
-    }
-  return total;
-}
-
 void run_mode(benchmark::State& state, Mode mode) {
   static Loaded l = load(max_shifts);
-  const SumCost per_run = workload_cost(l.data, mode);
+  ModeEstimate estimate;
+  estimate_mode_exact(l.data, mode, estimate);
+  const SumCost per_run = estimate.total;
   for (auto _ : state) fill_probas(l.data, mode);
   state.counters["spin_systems"] = l.data.spin_count;
   state.counters["terms"] = per_run.terms;

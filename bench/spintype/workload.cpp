@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "residue_codes.h"
+#include "stats_format.h"
 
 namespace {
 
@@ -109,18 +110,16 @@ Workload write_workload(const std::string& dir, int max_shifts) {
   FILE* stats = std::fopen(w.stats_path.c_str(), "w");
   FILE* stream = std::fopen(w.stream_path.c_str(), "w");
   std::fputs("# Amino   Atom    Atom\n# Acid    Name    Type\n", atoms);
-  std::fputs("Amino   Atom    Atom     Number     Minimum     Maximum    Average    Standard    "
-             "Missing   Percentage\nAcid    Name    Type    of Shifts    Shift       Shift      "
-             "Shift     Deviation   Shifts     Missing\n\n", stats);
+  std::fputs(stats_header_line1, stats);
+  std::fputs(stats_header_line2, stats);
   std::vector<std::vector<Atom>> classes;
   for (int r = 0; r < aa_count; ++r) {
     classes.push_back(residue_atoms(r, rng));
     for (const Atom& a : classes.back()) {
       std::fprintf(atoms, "%-8s%-9s%c\n", AA3[r], a.name.c_str(), a.type);
       const int missing = static_cast<int>(a.miss * 300), count = 300 - missing;
-      std::fprintf(stats, "%-8.8s%-9.9s%-9c%-6d%10.4f  %10.4f %10.4f %10.4f       %-6d%10.4f\n",
-                   AA3[r], a.name.c_str(), a.type, count, a.mean - 4 * a.sd, a.mean + 4 * a.sd,
-                   a.mean, a.sd, missing, missing * 100.0 / 300);
+      std::fprintf(stats, STATS_ROW_FORMAT, AA3[r], a.name.c_str(), a.type, count,
+                   a.mean - 4 * a.sd, a.mean + 4 * a.sd, a.mean, a.sd, missing, missing * 100.0 / 300);
     }
   }
   // Covariances D R D with R = I plus small correlations: row sums of |R - I| stay below 1,
@@ -133,12 +132,13 @@ Workload write_workload(const std::string& dir, int max_shifts) {
       corr[i * d + i] = 1.0;
       for (int j = 0; j < i; ++j) corr[i * d + j] = corr[j * d + i] = (rng.uniform() - 0.5) * 1.8 / d;
     }
-    std::fprintf(stats, "<cov res=\"%s\" num=\"%d\" dim=\"%d\">\n", AA3[r], 300, d);
+    std::fprintf(stats, STATS_COV_OPEN, AA3[r], 300, d);
     for (int i = 0; i < d; ++i) {
-      for (int j = 0; j < d; ++j) std::fprintf(stats, "%18.10f", corr[i * d + j] * a[i].sd * a[j].sd);
+      for (int j = 0; j < d; ++j)
+        std::fprintf(stats, STATS_COV_VALUE, corr[i * d + j] * a[i].sd * a[j].sd);
       std::fputs("\n", stats);
     }
-    std::fputs("</cov>\n", stats);
+    std::fputs(stats_cov_close, stats);
   }
   // Spin systems: for every residue type and size k, k atoms of that residue drawn without
   // replacement, each observed near its mean.
