@@ -31,7 +31,9 @@ test: test-normal test-asan
 demo: build
 	scripts/demo.sh build/bin
 
+# The benchmark scripts time whole runs with GNU time (/usr/bin/time, Debian package time).
 bench: build
+	@scripts/install-deps.sh time
 	cmake --build build -j $(JOBS) --target benchmarks
 	scripts/run-benchmarks.sh build
 

@@ -62,7 +62,6 @@ SPLITS = [
 ]
 
 BLOCK_ASSIGNED = re.compile(r"^#\s*(\d+): ([A-Z])\s+(\d+) \(")
-BLOCK_UNASSIGNED = re.compile(r"^#\s*(\d+): unassigned")
 
 
 # One spintype run per test entry: a method, the statistics (0 = as harvested, else the K of
@@ -72,9 +71,14 @@ Run = collections.namedtuple("Run", "atoms mode outliers unmeasured seq")
 Row = collections.namedtuple("Row", "run scored")
 
 
+def scored_row(run):
+    """The row a run is judged by: its assignment block with -seq, else its report lines."""
+    return Row(run, "block" if run.seq else "report")
+
+
 def atom_file_of(atoms, work):
     """The atom list of an atom set; the CA/CB list is cut from the backbone list."""
-    description, path = ATOM_SETS[atoms]
+    path = ATOM_SETS[atoms][1]
     if path is not None:
         return path
     path = os.path.join(work, "atoms_cacb.in")
@@ -96,9 +100,8 @@ def shift_counts(stream_text):
     return [(c["H"], c["C"], c["N"]) for c in counts]
 
 
-def run(cmd, stdin=None, stdout=None, check=True):
-    result = subprocess.run(cmd, stdin=stdin, stdout=stdout or subprocess.PIPE,
-                            stderr=subprocess.PIPE)
+def run(cmd, stdin=None, check=True):
+    result = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if check and result.returncode != 0:
         sys.exit("failed: %s\n%s" % (" ".join(cmd), result.stderr.decode(errors="replace")))
     return result
@@ -233,12 +236,12 @@ class Evaluation:
                                         self.seconds[run_key]), file=sys.stderr)
 
     def top1(self, row):
-        hits = self.hits[row]
-        return top(hits, 1) / max(len(hits), 1)
+        return rate(self.hits[row], 1)
 
 
-def top(hits, k):
-    return sum(1 for true, ranking, _ in hits if true in ranking[:k])
+def rate(hits, k):
+    """Share of the hits whose true type is among the first k classes (0 without hits)."""
+    return sum(1 for true, ranking, _ in hits if true in ranking[:k]) / max(len(hits), 1)
 
 
 def evaluate(args):
@@ -275,8 +278,7 @@ def evaluate(args):
                     ev.classify(r)
                 # A single option may beat every combination; the first of equals is kept.
                 candidates = [r for r in single if not r.outliers or r.outliers == chosen_k]
-                best = max(candidates + combos,
-                           key=lambda r: ev.top1(Row(r, "block" if r.seq else "report")))
+                best = max(candidates + combos, key=lambda r: ev.top1(scored_row(r)))
                 choices[atoms] = (chosen_k, best)
             else:
                 combos = [best._replace(mode=mode)]
@@ -314,18 +316,23 @@ def write_confusion(path, hits, title):
     plt.close(fig)
 
 
-def reference_row(shown, row):
+def reference_row(row):
     """The row of the same method without options, for a row of the option comparison."""
     return Row(Run(row.run.atoms, row.run.mode, 0, False, False), "report")
 
 
+def fraction_cell(hits, block, digits):
+    """A table cell "top-1 / top-3 (spin systems)" with DIGITS decimals; top-3 is "-" for an
+    assignment block, which names one residue only."""
+    top3 = "-" if block else "%.*f" % (digits, rate(hits, 3))
+    return "%.*f / %s (%d)" % (digits, rate(hits, 1), top3, len(hits))
+
+
 def cell(hits, block):
-    n = len(hits)
-    if n == 0:
+    """A cell of the table by what a spin system carries: "- (0)" when no spin system has it."""
+    if not hits:
         return "- (0)"
-    if block:
-        return "%.3f / - (%d)" % (top(hits, 1) / max(n, 1), n)
-    return "%.3f / %.3f (%d)" % (top(hits, 1) / max(n, 1), top(hits, 3) / max(n, 1), n)
+    return fraction_cell(hits, block, 3)
 
 
 def reference_paragraph(ev, shown):
@@ -335,8 +342,7 @@ def reference_paragraph(ev, shown):
         for row in shown:
             if row.run.atoms == "cacb" and row_name(row) == mode:
                 both = [h for h in ev.hits[row] if h[2][1] >= 2]  # CA and CB observed
-                figures.append("%s %.3f / %.3f" % (mode, top(both, 1) / max(len(both), 1),
-                                                   top(both, 3) / max(len(both), 1)))
+                figures.append("%s %.3f / %.3f" % (mode, rate(both, 1), rate(both, 3)))
     if not figures:
         return []
     return ["## Against the usual reference", "",
@@ -395,10 +401,10 @@ def write_markdown(args, ev, shown, choices):
         hits = ev.hits[row]
         n = len(hits)
         block = row.scored == "block"
-        gain = round(ev.top1(row) - ev.top1(reference_row(shown, row)), 3) + 0.0
+        gain = round(ev.top1(row) - ev.top1(reference_row(row)), 3) + 0.0
         lines.append("| %s | %s | %d | %.3f | %s | %s | %.1f | %d |" % (
-            row.run.atoms, row_name(row), n, top(hits, 1) / max(n, 1),
-            "-" if block else "%.3f" % (top(hits, 3) / max(n, 1)),
+            row.run.atoms, row_name(row), n, rate(hits, 1),
+            "-" if block else "%.3f" % rate(hits, 3),
             "" if not label(row.run) else "%+.3f" % gain,
             ev.seconds[row.run], ev.failed[row.run]))
     lines += ["", "Atom sets: " + "; ".join("**%s**: %s" % (a, d) for a, (d, _) in
@@ -418,7 +424,7 @@ def write_markdown(args, ev, shown, choices):
     keys = [row for row in shown if not label(row.run)]
     for atoms, (k, best) in choices.items():
         for mode in OPTION_MODES:
-            row = Row(best._replace(mode=mode), "block" if best.seq else "report")
+            row = scored_row(best._replace(mode=mode))
             if row in ev.hits:
                 keys.append(row)
     lines += ["## Per residue type (top-1 / top-3; the methods without options and the best "
@@ -426,15 +432,8 @@ def write_markdown(args, ev, shown, choices):
     lines.append("| type | " + " | ".join("%s %s" % (k.run.atoms, row_name(k)) for k in keys) + " |")
     lines.append("| --- |" + " ---: |" * len(keys))
     for letter, code in zip(AA1, AA3):
-        cells = []
-        for key in keys:
-            hits = [h for h in ev.hits[key] if h[0] == letter]
-            n = len(hits)
-            if key.scored == "block":
-                cells.append("%.2f / - (%d)" % (top(hits, 1) / max(n, 1), n))
-            else:
-                cells.append("%.2f / %.2f (%d)" % (top(hits, 1) / max(n, 1),
-                                                  top(hits, 3) / max(n, 1), n))
+        cells = [fraction_cell([h for h in ev.hits[key] if h[0] == letter],
+                               key.scored == "block", 2) for key in keys]
         lines.append("| %s | %s |" % (code, " | ".join(cells)))
     lines += ["", "## Confusion matrices (the methods without options and the best combinations)", ""]
     for stale in os.listdir(args.out):  # pictures of an earlier run that this one may not draw

@@ -5,7 +5,8 @@
 # input in all) on shifttally's standard input and times the whole run, then times cat over
 # the same files as the floor; prints MB/s, entries/s and peak memory of both. The lists are
 # made on the fly in a temporary directory and removed afterwards. Then runs the
-# micro-benchmarks.
+# micro-benchmarks. The atom list, backbone_cb.in, holds the backbone atoms and CB of every
+# amino acid (120 descriptions); the micro-benchmarks read it too.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,14 +21,7 @@ target_bytes=${TARGET_BYTES:-1000000000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Backbone atoms and CB of every amino acid: 120 descriptions.
-for r in ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL; do
-  echo "$r H H"
-  if [ "$r" = GLY ]; then printf 'GLY HA2 H\nGLY HA3 H\n'; else echo "$r HA H"; fi
-  echo "$r C C"; echo "$r CA C"
-  [ "$r" = GLY ] || echo "$r CB C"
-  echo "$r N N"
-done >"$work/cs.in"
+cp "$here/backbone_cb.in" "$work/cs.in"
 
 # measure NAME BYTES ENTRIES COMMAND...: runs the command under GNU time, prints one line.
 measure() {
@@ -66,4 +60,4 @@ run_format() {
 run_format 2.1 "$bmrb/nmrstar2"
 run_format 3.x "$bmrb/nmrstar3"
 
-if [ -x "$build/bench/shifttally_bench" ]; then "$build/bench/shifttally_bench"; fi
+if [ -x "$build/bin/shifttally_bench" ]; then "$build/bin/shifttally_bench"; fi

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -31,18 +30,8 @@ void BM_ParseShiftRow(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseShiftRow)->Arg(0)->Arg(1);
 
-// Backbone atoms and CB of every amino acid: 120 descriptions.
-std::string broad_atom_list() {
-  std::string list;
-  for (const char* res : AA3) {
-    const std::string r = res;
-    list += r + " H H\n" + (r == "GLY" ? "GLY HA2 H\nGLY HA3 H\n" : r + " HA H\n");
-    list += r + " C C\n" + r + " CA C\n" + (r == "GLY" ? "" : r + " CB C\n") + r + " N N\n";
-  }
-  return list;
-}
-
-// Harvests every entry of the shared folder (nmrstar2 or nmrstar3) once per iteration.
+// Harvests every entry of the shared folder (nmrstar2 or nmrstar3) once per iteration, for
+// the backbone atoms and CB of every amino acid (BACKBONE_CB_LIST, the list run.sh uses).
 void BM_Harvest(benchmark::State& state, const char* folder) {
   const std::string entries = std::string(SHARED_BMRB_DIR) + "/" + folder;
   if (!fs::is_directory(entries)) {
@@ -58,12 +47,10 @@ void BM_Harvest(benchmark::State& state, const char* folder) {
   std::sort(names.begin(), names.end());
   std::string list;
   for (const std::string& n : names) list += n + "\n";
-  const std::string atoms_path = (fs::temp_directory_path() / "shifttally_bench_cs.in").string();
-  std::ofstream(atoms_path) << broad_atom_list();
 
   TallyParams params;
   init_parameters(params);
-  params.in_fname = atoms_path;
+  params.in_fname = BACKBONE_CB_LIST;
   params.BMRB_dir = entries;
   // One real entry has a shift the harvest warns about at every verbosity: not on the console.
   std::fflush(stderr);
@@ -83,7 +70,6 @@ void BM_Harvest(benchmark::State& state, const char* folder) {
   dup2(saved_stderr, 2);
   close(saved_stderr);
   close(null);
-  fs::remove(atoms_path);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * names.size()));
 }

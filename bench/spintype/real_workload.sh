@@ -4,7 +4,7 @@
 # (spinlister -unknown) of the NMR-STAR 3.x entries whose BMRB ID has no 2.1 file there, so no
 # protein is classified with statistics that contain its own shifts. Both atom lists.
 # Usage: real_workload.sh BIN_DIR BMRB_DIR OUT_DIR
-# Writes OUT_DIR/{backbone,all}/{atoms.in,stats.txt,stream.xml,truth.tsv,terms.txt} (terms.txt:
+# Writes OUT_DIR/{backbone,all}/{atoms.in,stats.txt,stream.xml,terms.txt} (terms.txt:
 # the terms of every mode per spin system, from spintype_terms --each), and two subsets of the
 # all-atom stream for the dependent modes, whose runs end at the first exactly singular
 # covariance sub-matrix: all/stream_cfpd.xml, the spin systems with at most 1e6
@@ -62,13 +62,11 @@ for list in backbone all; do
   ls "$bmrb/nmrstar2" | (cd "$dir" && "$bin/shifttally" -verb 1 -bd "$bmrb/nmrstar2" \
     -i atoms.in -o stats.txt)
   : >"$dir/stream.xml"
-  : >"$dir/truth.tsv"
   while read -r id; do
     # An entry without any standard residue (D-amino acids) lists no spin system; spinlister
     # says so on standard error, which is kept in a log.
-    "$bin/spinlister" -af "$dir/atoms.in" -unknown -truth "$dir/truth_$id.tsv" \
-      "$bmrb/nmrstar3/bmr${id}_3.str" >>"$dir/stream.xml" 2>>"$dir/spinlister.log" || true
-    [ -f "$dir/truth_$id.tsv" ] && cat "$dir/truth_$id.tsv" >>"$dir/truth.tsv" && rm "$dir/truth_$id.tsv"
+    "$bin/spinlister" -af "$dir/atoms.in" -unknown "$bmrb/nmrstar3/bmr${id}_3.str" \
+      >>"$dir/stream.xml" 2>>"$dir/spinlister.log" || true
   done <"$out/blind_ids.txt"
   "$bin/spintype_terms" --each -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$dir/stream.xml" \
     >"$dir/terms.txt"

@@ -25,17 +25,12 @@ status=0
 "$here/real_workload.sh" "$build/bin" "$here/../../../shared/bmrb" "$work/real" || status=$?
 [ $status = 77 ] && exit 0
 [ $status = 0 ] || exit $status
-# run LIST STREAM MODE: one timed run (the report is thrown away). GNU time (Debian package
-# time) gives the peak memory; without it, bash's time gives the times alone.
+# run LIST STREAM MODE: one run timed by GNU time, with its peak memory (the report is thrown
+# away).
 run() {
   local dir=$work/real/$1 label="$1 $(basename "$2" .xml) -$3"
-  if [ -x /usr/bin/time ]; then
-    /usr/bin/time -f "$label: %e s wall, %U s user, %M KB peak" \
-      "$build/bin/spintype" "-$3" -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$dir/$2" >/dev/null
-  else
-    TIMEFORMAT="$label: %R s wall, %U s user"
-    time "$build/bin/spintype" "-$3" -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$dir/$2" >/dev/null
-  fi
+  /usr/bin/time -f "$label: %e s wall, %U s user, %M KB peak" \
+    "$build/bin/spintype" "-$3" -af "$dir/atoms.in" -sf "$dir/stats.txt" <"$dir/$2" >/dev/null
 }
 for mode in cfpi cfpd cspi cspd; do run backbone stream.xml $mode; done
 run all stream.xml cfpi

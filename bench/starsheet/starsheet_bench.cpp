@@ -5,8 +5,6 @@
 //        starsheet_bench --synthetic FILE         writes the synthetic entry to FILE
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -81,12 +79,18 @@ const char* entry_label(int which) {
   return labels[which];
 }
 
-void BM_convert(benchmark::State& state) {
+// The entry of the benchmark's argument; empty, and the benchmark skipped, when the file is
+// absent (a real entry without the shared BMRB folder).
+std::string entry_or_skip(benchmark::State& state) {
   std::string path = entry_path(static_cast<int>(state.range(0)));
-  if (!std::filesystem::exists(path)) {
-    state.SkipWithError("entry absent (the shared BMRB entries are missing)");
-    return;
-  }
+  if (std::filesystem::exists(path)) return path;
+  state.SkipWithError("entry absent (the shared BMRB entries are missing)");
+  return "";
+}
+
+void BM_convert(benchmark::State& state) {
+  const std::string path = entry_or_skip(state);
+  if (path.empty()) return;
   FILE* sink = std::fopen("/dev/null", "w");
   for (auto _ : state) convert_once(path, sink);
   std::fclose(sink);
@@ -95,11 +99,8 @@ void BM_convert(benchmark::State& state) {
 }
 
 void BM_read_floor(benchmark::State& state) {
-  std::string path = entry_path(static_cast<int>(state.range(0)));
-  if (!std::filesystem::exists(path)) {
-    state.SkipWithError("entry absent (the shared BMRB entries are missing)");
-    return;
-  }
+  const std::string path = entry_or_skip(state);
+  if (path.empty()) return;
   for (auto _ : state) read_once(path);
   state.SetLabel(entry_label(static_cast<int>(state.range(0))));
   state.SetBytesProcessed(state.iterations() * std::filesystem::file_size(path));

@@ -40,11 +40,12 @@ if [ "${UPDATE:-0}" = 1 ]; then
 fi
 
 fail=0
-compare() {  # compare NAME EXPECTED_FILE ACTUAL_FILE
+compare() {  # compare NAME EXPECTED_FILE ACTUAL_FILE; a missing expected file means empty
   local expected=$2 actual=$3
-  if ! cmp -s <(normalise "$actual") "${expected:-/dev/null}"; then
+  [ -e "$expected" ] || expected=/dev/null
+  if ! cmp -s <(normalise "$actual") "$expected"; then
     echo "--- $1 differs (expected, then actual):"
-    diff <(cat "${expected:-/dev/null}") <(normalise "$actual") | head -n 40
+    diff "$expected" <(normalise "$actual") | head -n 40
     fail=1
   fi
 }
@@ -55,8 +56,8 @@ if [ "$status" != "$expected_status" ]; then
   echo "--- exit status $status, expected $expected_status"
   fail=1
 fi
-compare stdout "$( [ -e "$CASE/stdout" ] && echo "$CASE/stdout")" "$work/.stdout"
-compare stderr "$( [ -e "$CASE/stderr" ] && echo "$CASE/stderr")" "$work/.stderr"
+compare stdout "$CASE/stdout" "$work/.stdout"
+compare stderr "$CASE/stderr" "$work/.stderr"
 if [ -d "$CASE/files" ]; then
   while IFS= read -r -d '' f; do
     rel=${f#"$CASE/files/"}

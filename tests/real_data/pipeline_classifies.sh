@@ -5,16 +5,17 @@
 # among the first three classes for far more spin systems than chance (3 in 20) would give.
 set -uo pipefail
 bin=$1 bmrb=$2
-[ -d "$bmrb" ] || { echo "SKIP: shared BMRB entries absent ($bmrb)"; exit 77; }
+source "$(dirname "$0")/lib.bash"
+need_bmrb "$bmrb"
 root=$(cd "$(dirname "$0")/../.." && pwd)
 atoms=$root/examples/atoms_bmrb_all.in
-held_out=bmr16368.str
+held_out=$(entry21 16368)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
-ls "$bmrb/nmrstar2" | grep -v "^$held_out\$" >training.txt
+ls "$bmrb/nmrstar2" | grep -v "^${held_out##*/}\$" >training.txt
 "$bin/shifttally" -verb 1 -i "$atoms" -bd "$bmrb/nmrstar2" -o stats.txt <training.txt || exit 1
-"$bin/spinlister" -af "$atoms" -unknown -truth truth.tsv "$bmrb/nmrstar2/$held_out" >stream.xml || exit 1
+"$bin/spinlister" -af "$atoms" -unknown -truth truth.tsv "$held_out" >stream.xml || exit 1
 "$bin/spintype" -sf stats.txt -af "$atoms" -cspi <stream.xml >report.txt 2>errors.txt || exit 1
 [ -s errors.txt ] && { echo "spintype wrote on standard error:"; cat errors.txt; exit 1; }
 read -r n top1 top3 < <(awk -f "$root/scripts/score-report.awk" truth.tsv report.txt)
