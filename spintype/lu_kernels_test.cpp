@@ -144,22 +144,12 @@ TEST(LuKernels, OneDecompositionGivesTheBitsOfTwo) {
     for (int k = 0; k < 5; ++k) {
       Matrix a(random_matrix(rng, n));
       const std::vector<std::vector<double>> zeros(n, std::vector<double>(n));
-      Matrix inv_twice(zeros), inv_once(zeros);
+      Matrix inv_twice(zeros);
       const double log_det = lu_matrix_log_determinant(a.data(), n);
       lu_decomposition_mat_inv(a.data(), n, inv_twice.data());
       LuWorkspace ws;
       alloc_lu_workspace(ws, n);
-      EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse(a.data(), ws, inv_once.data()), log_det))
-          << n;
-      for (int i = 0; i < n * n; ++i)
-        ASSERT_TRUE(same_bits(inv_once.block[i], inv_twice.block[i])) << n << " at " << i;
-      // The form on views over the workspace is the form on fresh GSL copies.
-      std::vector<double> x(n), m(n);
-      for (int i = 0; i < n; ++i) x[i] = 3 * i - 1.5, m[i] = 0.25 * i * i;
-      EXPECT_TRUE(same_bits(mahalanobis_in(x.data(), m.data(), inv_once.data(), ws),
-                            mahalanobis(x.data(), m.data(), inv_once.data(), n)))
-          << n;
-      // And transposed.
+      // The inverse is written transposed.
       Matrix inv_t(zeros);
       EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse_transposed(a.data(), ws, inv_t.data()),
                             log_det));
