@@ -36,7 +36,7 @@ void tabulate_densities(TypeDensities& t, const ResidueStats& r, const TypeBlock
 }
 
 double assignment_density(const TypeDensities& t, const TypeBlock& block, const int* atoms,
-                          const int* order) {
+                          const std::size_t* order) {
   double product = 1.0;
   for (int i = 0; i < block.n_obs; ++i)
     product *= t.density[static_cast<std::size_t>(i) * t.n_atoms + atoms[order[i]]];

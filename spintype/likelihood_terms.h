@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "records.h"
@@ -41,9 +42,10 @@ struct TypeDensities {
 void tabulate_densities(TypeDensities& t, const ResidueStats& r, const TypeBlock& block);
 
 // Product over the observed shifts i, in order, of the density of shift i at the atom
-// atoms[order[i]] of the type (a full-permutation assignment). 1 when no shift is observed.
+// atoms[order[i]] of the type (a full-permutation assignment; order as GSL holds a
+// permutation). 1 when no shift is observed.
 double assignment_density(const TypeDensities& t, const TypeBlock& block, const int* atoms,
-                          const int* order);
+                          const std::size_t* order);
 
 // Product, in atom order, of (1 - miss) * density for atoms holding shift tag[j] and of miss
 // for free atoms (tag[j] == -1): one type's factor of a selected-permutation assignment.
