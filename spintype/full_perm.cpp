@@ -221,17 +221,19 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, Decomposi
   // Half the log-determinant of the current choice, its inverse left at inverse_t.
   auto decompose_choice = [&]() {
     const std::size_t k = choice++;
-    if (cache == nullptr || (k >= cache->count && !decomposition_cache_has_room(*cache))) {
+    if (cache == nullptr ||
+        (k >= decompositions_held(*cache) && !decomposition_cache_has_room(*cache))) {
       inverse_t = inv_cov;
       return 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
     }
-    if (k == cache->count) {  // the first spin system of the group to reach this choice
-      add_decomposition(*cache);
-      for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
-      cache->half_log_det[k] = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, cached_rows.data());
-    }
+    // The first spin system of the group to reach this choice decomposes it into the cache.
+    const bool first_visit = k == decompositions_held(*cache);
+    if (first_visit) add_decomposition(*cache);
     for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
     inverse_t = cached_rows.data();
+    if (first_visit)
+      cache->half_log_det[k] =
+          0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, cached_rows.data());
     return cache->half_log_det[k];
   };
   auto place_values = [&](int t) {
