@@ -189,7 +189,8 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, Decomposi
   alloc_lu_workspace(ws, d);
   const double c = mvn_constant(d);
   std::vector<int> row_atom(static_cast<std::size_t>(std::max(d, 1)));  // class atom of each row
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
 
   TypeEnumeration e[type_count];
   for (int t = 0; t < type_count; ++t) alloc_type(DIAG_HERE, e[t], b[t], t);

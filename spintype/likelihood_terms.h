@@ -24,6 +24,10 @@ struct TypeBlock {
 // The three type blocks of spin system s against class r.
 void type_blocks(const SpinSystem& s, const ResidueStats& r, TypeBlock blocks[type_count]);
 
+// The rows of a spin system's shift vector (and of its covariance sub-matrices): type t's
+// shifts from first_row[t] on, H then C then N, and first_row[type_count] the number of rows.
+void type_first_rows(const TypeBlock b[type_count], int first_row[type_count + 1]);
+
 // W: the product, in atom order, of (1 - miss) over the type's atoms that hold a shift and
 // miss over the free ones; atom j is free when tag[j] == free_mark. 1 when the type has no atom.
 double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag, int free_mark);

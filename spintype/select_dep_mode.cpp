@@ -41,8 +41,8 @@ void open_run(ChunkRun& run, const SpinSystem& spin, const ResidueStats& r) {
   close_run(run);
   TypeBlock b[type_count];
   type_blocks(spin, r, b);
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs,
-                                         spin.tot_num};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
   open_term_chunk(run.chunk, spin.tot_num, first_row);
   run.open = true;
 }

@@ -26,11 +26,9 @@ void add_term(TermChunk& chunk, const int* row_atom, std::uint64_t hash, double 
 // The rows of a spin system's type blocks b: type t's shifts in stream order from first_row[t],
 // and the shifts in that order written to values.
 void shift_rows(const TypeBlock b[type_count], int first_row[type_count + 1], double* values) {
-  first_row[0] = 0;
-  for (int t = 0; t < type_count; ++t) {
-    first_row[t + 1] = first_row[t] + b[t].n_obs;
+  type_first_rows(b, first_row);
+  for (int t = 0; t < type_count; ++t)
     for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[i];
-  }
 }
 
 // Hands every plausible assignment of the prepared records to sink, H outermost and N

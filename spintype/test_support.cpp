@@ -88,7 +88,8 @@ double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   TypeBlock b[type_count];
   type_blocks(s, r, b);
   const int d = s.tot_num;
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
   std::vector<double> values(std::max(d, 1)), means(std::max(d, 1));
   std::vector<int> row_atom(std::max(d, 1));
   for (int t = 0; t < type_count; ++t)
