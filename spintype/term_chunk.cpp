@@ -62,7 +62,7 @@ void evaluate_tuple_terms(TermChunk& k, int key, double h, const MatrixView& a,
     const int count = static_cast<int>(std::min<std::size_t>(form_block, k.key_first[key + 1] - n));
     for (int t = 0; t < count; ++t)
       values[t] = k.values.data() + static_cast<std::size_t>(k.term_spin[k.by_key[n + t]]) * d;
-    forms_through_matrix(a, d, means, values, count, q);
+    forms_through_matrix(a, d, means, values, count, q, k.tuples.form_scratch.data());
     for (int t = 0; t < count; ++t) {
       const std::size_t term = k.by_key[n + t];
       k.value[term] = k.value[term] * mvn_term(q[t], h, k.constant);
