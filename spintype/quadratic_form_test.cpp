@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "lu_kernels.h"
+#include "test_support.h"
 
 namespace {
-
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(QuadraticForm, PiecesGiveTheBitsOfGslDgemvAndDdot) {
   // Random matrices and vectors of the engines' orders, the row sums split into up to three
