@@ -71,7 +71,7 @@ void fill_probas(ClassifierData& data, Mode mode, Progress* progress, Unobserved
         const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
         spin.proba[c] = engine_result(spin, view, mode);
       }
-      if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+      progress_pair_done(progress, s, c, data.class_count);
     }
   }
 }

@@ -12,19 +12,18 @@ std::size_t choice_bytes(int d) {
 
 void reset_decomposition_cache(DecompositionCache& c, int d) {
   c.order = d;
-  c.count = 0;
   c.half_log_det.clear();
   c.inverse.clear();
 }
 
 bool decomposition_cache_has_room(const DecompositionCache& c) {
   // Vectors grow by doubling: room for twice what is held.
-  return 2 * (c.count + 1) * choice_bytes(c.order) <= c.byte_limit;
+  return 2 * (decompositions_held(c) + 1) * choice_bytes(c.order) <= c.byte_limit;
 }
 
 void add_decomposition(DecompositionCache& c) {
   const std::size_t square = static_cast<std::size_t>(c.order) * static_cast<std::size_t>(c.order);
-  GUARDED_RESIZE(c.inverse, (c.count + 1) * square, "(cache->inverse)");
-  GUARDED_RESIZE(c.half_log_det, c.count + 1, "(cache->half_log_det)");
-  ++c.count;
+  const std::size_t held = decompositions_held(c);
+  GUARDED_RESIZE(c.inverse, (held + 1) * square, "(cache->inverse)");
+  GUARDED_RESIZE(c.half_log_det, held + 1, "(cache->half_log_det)");
 }

@@ -16,10 +16,14 @@ inline constexpr std::size_t decomposition_cache_bytes = std::size_t{64} << 20;
 struct DecompositionCache {
   std::size_t byte_limit = decomposition_cache_bytes;  // memory the cache may take
   int order = 0;                    // d: rows of each sub-matrix
-  std::size_t count = 0;            // choices held, numbered in enumeration order
-  std::vector<double> half_log_det; // per choice: half the signed log-determinant
-  std::vector<double> inverse;      // per choice: the inverse transposed, d x d, ppm^-2
+  std::vector<double> half_log_det; // per choice held: half the signed log-determinant
+  std::vector<double> inverse;      // per choice held: the inverse transposed, d x d, ppm^-2
 };
+
+// Choices held, numbered 0, 1, ... in enumeration order.
+inline std::size_t decompositions_held(const DecompositionCache& c) {
+  return c.half_log_det.size();
+}
 
 // Empties c for the choices of sub-matrices of order d.
 void reset_decomposition_cache(DecompositionCache& c, int d);
@@ -27,7 +31,7 @@ void reset_decomposition_cache(DecompositionCache& c, int d);
 // Whether one more choice fits in c's memory.
 bool decomposition_cache_has_room(const DecompositionCache& c);
 
-// Adds a choice to c, number count - 1: its half log-determinant and its inverse (rows by
+// Adds a choice to c, the last number held: its half log-determinant and its inverse (rows by
 // decomposition_row) are then the caller's to write.
 void add_decomposition(DecompositionCache& c);
 

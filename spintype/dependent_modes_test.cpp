@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,8 +24,6 @@
 #include "unmeasured.h"
 
 namespace {
-
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Classes with 4 H atoms crowded within a ppm (their candidate lists overlap), 3 C and 1 N
 // atoms, correlated: the covariance is D R D for the deviations D and a random correlation

@@ -29,7 +29,7 @@ void fill_full_dep_probas(ClassifierData& data, Progress* progress, UnobservedTy
         const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
         spin.proba[c] = full_perm_dep_proba(spin, view, &cache);
       }
-      if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+      progress_pair_done(progress, s, c, data.class_count);
     }
   }
 }

@@ -20,45 +20,46 @@ namespace {
 
 const char* const tag_names[type_count] = {"H_tag", "C_tag", "N_tag"};
 
-// The GSL objects of one type. GSL has no empty combination set or permutation, so a type
-// without atoms enumerates one combination of 0 out of 1, and a type without shifts one
-// permutation of size 1 whose element is never read.
+// The GSL objects of one type and its tags. GSL has no empty combination set or permutation,
+// so a type without atoms enumerates one combination of 0 out of 1, and a type without shifts
+// one permutation of size 1 whose element is never read.
 struct TypeEnumeration {
   gsl_permutation* perm = nullptr;
   gsl_combination* comb = nullptr;
   std::vector<int> atoms;  // the chosen atoms (comb) as ints, increasing
-  std::vector<int> order;  // the permutation as ints
+  int* tag = nullptr;      // per atom of the type: 1 chosen (observed), 0 missing
+  int no_atom_tag = 0;     // stands in for tag when the type has no atom (never read)
 };
 
-void alloc_type(TypeEnumeration& e, const TypeBlock& block) {
+// Allocates type t's objects, its tags last; where names the engine in an allocation report.
+void alloc_type(DiagLocation where, TypeEnumeration& e, const TypeBlock& block, int t) {
   e.perm = gsl_permutation_alloc(static_cast<std::size_t>(std::max(block.n_obs, 1)));
   e.comb = gsl_combination_alloc(static_cast<std::size_t>(std::max(block.n_atoms, 1)),
                                  static_cast<std::size_t>(block.n_obs));
   e.atoms.assign(static_cast<std::size_t>(block.n_obs), 0);
-  e.order.assign(static_cast<std::size_t>(std::max(block.n_obs, 1)), 0);
+  e.tag = block.n_atoms >= 1
+              ? static_cast<int*>(guarded_alloc_at(where, block.n_atoms, sizeof(int), false,
+                                                   tag_names[t]))
+              : &e.no_atom_tag;
 }
 
-void free_type(TypeEnumeration& e) {
+// Releases what alloc_type allocated, in the same order; where names the engine.
+void free_type(DiagLocation where, TypeEnumeration& e, const TypeBlock& block, int t) {
   gsl_permutation_free(e.perm);
   gsl_combination_free(e.comb);
+  if (block.n_atoms >= 1) guarded_release_ptr_at(where, e.tag, tag_names[t]);
 }
 
 // Marks the current combination's atoms as observed (1) and the rest as missing (0), keeps a
 // copy of the chosen atoms and returns the occupancy weight of the type.
-double take_combination(TypeEnumeration& e, const TypeBlock& block, const ResidueStats& r,
-                        int* tag) {
-  std::fill(tag, tag + block.n_atoms, 0);
+double take_combination(TypeEnumeration& e, const TypeBlock& block, const ResidueStats& r) {
+  std::fill(e.tag, e.tag + block.n_atoms, 0);
   const std::size_t* chosen = gsl_combination_data(e.comb);
   for (int i = 0; i < block.n_obs; ++i) {
     e.atoms[i] = static_cast<int>(chosen[i]);
-    tag[e.atoms[i]] = 1;
+    e.tag[e.atoms[i]] = 1;
   }
-  return occupancy_weight(r, block, tag, 0);
-}
-
-void take_permutation(TypeEnumeration& e) {
-  const std::size_t* order = gsl_permutation_data(e.perm);
-  for (std::size_t i = 0; i < e.order.size(); ++i) e.order[i] = static_cast<int>(order[i]);
+  return occupancy_weight(r, block, e.tag, 0);
 }
 
 // n!/(n-m)!, the assignments of m shifts to n atoms.
@@ -101,35 +102,34 @@ double full_perm_indep_enumerated(const SpinSystem& s, const ResidueStats& r) {
   type_blocks(s, r, b);
   TypeEnumeration e[type_count];
   TypeDensities dens[type_count];
-  int* tag[type_count] = {nullptr, nullptr, nullptr};
-  int no_atom_tag = 0;  // stands in for the tags of a type without atoms (never read)
   for (int t = 0; t < type_count; ++t) {
     tabulate_densities(dens[t], r, b[t]);
-    alloc_type(e[t], b[t]);
-    tag[t] = b[t].n_atoms >= 1 ? GUARDED_ALLOC(int, b[t].n_atoms, tag_names[t]) : &no_atom_tag;
+    alloc_type(DIAG_HERE, e[t], b[t], t);
   }
+  const std::size_t* orders[type_count];  // the permutations' elements, read in place
+  for (int t = 0; t < type_count; ++t) orders[t] = gsl_permutation_data(e[t].perm);
+  auto density = [&](int t) {
+    return assignment_density(dens[t], b[t], e[t].atoms.data(), orders[t]);
+  };
   double sum = 0.0;
   gsl_combination_init_first(e[type_H].comb);
   do {
-    const double w_h = take_combination(e[type_H], b[type_H], r, tag[type_H]);
+    const double w_h = take_combination(e[type_H], b[type_H], r);
     gsl_combination_init_first(e[type_C].comb);
     do {
-      const double w_c = take_combination(e[type_C], b[type_C], r, tag[type_C]);
+      const double w_c = take_combination(e[type_C], b[type_C], r);
       gsl_combination_init_first(e[type_N].comb);
       do {
-        const double w_n = take_combination(e[type_N], b[type_N], r, tag[type_N]);
+        const double w_n = take_combination(e[type_N], b[type_N], r);
         gsl_permutation_init(e[type_H].perm);
         do {
-          take_permutation(e[type_H]);
-          const double d_h = assignment_density(dens[type_H], b[type_H], e[type_H].atoms.data(), e[type_H].order.data());
+          const double d_h = density(type_H);
           gsl_permutation_init(e[type_C].perm);
           do {
-            take_permutation(e[type_C]);
-            const double d_c = assignment_density(dens[type_C], b[type_C], e[type_C].atoms.data(), e[type_C].order.data());
+            const double d_c = density(type_C);
             gsl_permutation_init(e[type_N].perm);
             do {
-              take_permutation(e[type_N]);
-              const double d_n = assignment_density(dens[type_N], b[type_N], e[type_N].atoms.data(), e[type_N].order.data());
+              const double d_n = density(type_N);
               sum += w_h * w_c * w_n * (d_h * d_c * d_n);
             } while (gsl_permutation_next(e[type_N].perm) == GSL_SUCCESS);
           } while (gsl_permutation_next(e[type_C].perm) == GSL_SUCCESS);
@@ -138,10 +138,7 @@ double full_perm_indep_enumerated(const SpinSystem& s, const ResidueStats& r) {
     } while (gsl_combination_next(e[type_C].comb) == GSL_SUCCESS);
   } while (gsl_combination_next(e[type_H].comb) == GSL_SUCCESS);
 
-  for (int t = 0; t < type_count; ++t) {
-    free_type(e[t]);
-    if (b[t].n_atoms >= 1) guarded_release_ptr_at(DIAG_HERE, tag[t], tag_names[t]);
-  }
+  for (int t = 0; t < type_count; ++t) free_type(DIAG_HERE, e[t], b[t], t);
   return sum;
 }
 
@@ -192,19 +189,15 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, Decomposi
   alloc_lu_workspace(ws, d);
   const double c = mvn_constant(d);
   std::vector<int> row_atom(static_cast<std::size_t>(std::max(d, 1)));  // class atom of each row
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
 
   TypeEnumeration e[type_count];
-  int* tag[type_count] = {nullptr, nullptr, nullptr};
-  int no_atom_tag = 0;
-  for (int t = 0; t < type_count; ++t) {
-    alloc_type(e[t], b[t]);
-    tag[t] = b[t].n_atoms >= 1 ? GUARDED_ALLOC(int, b[t].n_atoms, tag_names[t]) : &no_atom_tag;
-  }
+  for (int t = 0; t < type_count; ++t) alloc_type(DIAG_HERE, e[t], b[t], t);
   // Row r of type t stands for the r-th chosen atom of the type (increasing) and receives the
   // shift the permutation sends there; covariance rows are filled in the loop of their type.
   auto choose_rows = [&](int t) {
-    const double w = take_combination(e[t], b[t], r, tag[t]);
+    const double w = take_combination(e[t], b[t], r);
     for (int i = 0; i < b[t].n_obs; ++i) row_atom[first_row[t] + i] = b[t].offset + e[t].atoms[i];
     fill_covariance_rows(cov, means, r, row_atom.data(), first_row[t], first_row[t + 1]);
     return w;
@@ -229,17 +222,19 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, Decomposi
   // Half the log-determinant of the current choice, its inverse left at inverse_t.
   auto decompose_choice = [&]() {
     const std::size_t k = choice++;
-    if (cache == nullptr || (k >= cache->count && !decomposition_cache_has_room(*cache))) {
+    if (cache == nullptr ||
+        (k >= decompositions_held(*cache) && !decomposition_cache_has_room(*cache))) {
       inverse_t = inv_cov;
       return 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, inv_cov);
     }
-    if (k == cache->count) {  // the first spin system of the group to reach this choice
-      add_decomposition(*cache);
-      for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
-      cache->half_log_det[k] = 0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, cached_rows.data());
-    }
+    // The first spin system of the group to reach this choice decomposes it into the cache.
+    const bool first_visit = k == decompositions_held(*cache);
+    if (first_visit) add_decomposition(*cache);
     for (int j = 0; j < d; ++j) cached_rows[j] = decomposition_row(*cache, k, j);
     inverse_t = cached_rows.data();
+    if (first_visit)
+      cache->half_log_det[k] =
+          0.5 * lu_log_determinant_and_inverse_transposed(cov, ws, cached_rows.data());
     return cache->half_log_det[k];
   };
   auto place_values = [&](int t) {
@@ -293,10 +288,7 @@ double full_perm_dep_proba(const SpinSystem& s, const ResidueStats& r, Decomposi
     } while (gsl_combination_next(e[type_C].comb) == GSL_SUCCESS);
   } while (gsl_combination_next(e[type_H].comb) == GSL_SUCCESS);
 
-  for (int t = 0; t < type_count; ++t) {
-    free_type(e[t]);
-    if (b[t].n_atoms >= 1) guarded_release_ptr_at(DIAG_HERE, tag[t], tag_names[t]);
-  }
+  for (int t = 0; t < type_count; ++t) free_type(DIAG_HERE, e[t], b[t], t);
   release_lu_workspace(ws);
   GUARDED_RELEASE(values, "values");
   GUARDED_RELEASE(means, "means");

@@ -30,20 +30,23 @@ bool same_atoms(const int* a, const int* b, int n) {
   return true;
 }
 
-void place(KeyTable& t, std::uint64_t slot) {
-  std::size_t s = home_slot(t, slot);
+// The first empty slot from the home slot of hash_or_slot on.
+std::size_t first_empty(const KeyTable& t, std::uint64_t hash_or_slot) {
+  std::size_t s = home_slot(t, hash_or_slot);
   while (t.slots[s] != 0) s = (s + 1) & slot_mask(t);
-  t.slots[s] = slot;
+  return s;
 }
 
-// Doubles the table when one more tuple would fill more than half of it.
-void grow_slots(KeyTable& t) {
-  if ((static_cast<std::size_t>(t.count) + 1) * 2 <= t.slots.size()) return;
+// Doubles the table when one more tuple would fill more than half of it; returns whether it
+// did (the tuples have then moved).
+bool grow_slots(KeyTable& t) {
+  if ((static_cast<std::size_t>(t.count) + 1) * 2 <= t.slots.size()) return false;
   std::vector<std::uint64_t> old;
   old.swap(t.slots);
   GUARDED_RESIZE(t.slots, old.size() * 2, "(keys->slots)");
   for (std::uint64_t slot : old)
-    if (slot != 0) place(t, slot);
+    if (slot != 0) t.slots[first_empty(t, slot)] = slot;
+  return true;
 }
 
 }  // namespace
@@ -78,11 +81,7 @@ int key_number(KeyTable& t, const int* atoms, std::uint64_t hash) {
     if (same_atoms(key_atoms(t, number), atoms, t.order))
       return number;
   }
-  if ((static_cast<std::size_t>(t.count) + 1) * 2 > t.slots.size()) {
-    grow_slots(t);
-    s = home_slot(t, hash);
-    while (t.slots[s] != 0) s = (s + 1) & slot_mask(t);
-  }
+  if (grow_slots(t)) s = first_empty(t, hash);
   const int number = t.count++;
   const std::size_t end = t.atoms.size();
   GUARDED_RESIZE(t.atoms, end + static_cast<std::size_t>(t.order), "(keys->atoms)");

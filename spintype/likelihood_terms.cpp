@@ -11,6 +11,11 @@ void type_blocks(const SpinSystem& s, const ResidueStats& r, TypeBlock blocks[ty
   blocks[type_N] = {r.H_num + r.C_num, r.N_num, s.N_num, s.N_val};
 }
 
+void type_first_rows(const TypeBlock b[type_count], int first_row[type_count + 1]) {
+  first_row[0] = 0;
+  for (int t = 0; t < type_count; ++t) first_row[t + 1] = first_row[t] + b[t].n_obs;
+}
+
 double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag, int free_mark) {
   double w = 1.0;
   for (int j = 0; j < block.n_atoms; ++j) {
@@ -36,7 +41,7 @@ void tabulate_densities(TypeDensities& t, const ResidueStats& r, const TypeBlock
 }
 
 double assignment_density(const TypeDensities& t, const TypeBlock& block, const int* atoms,
-                          const int* order) {
+                          const std::size_t* order) {
   double product = 1.0;
   for (int i = 0; i < block.n_obs; ++i)
     product *= t.density[static_cast<std::size_t>(i) * t.n_atoms + atoms[order[i]]];

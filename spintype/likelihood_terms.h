@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "records.h"
@@ -22,6 +23,10 @@ struct TypeBlock {
 
 // The three type blocks of spin system s against class r.
 void type_blocks(const SpinSystem& s, const ResidueStats& r, TypeBlock blocks[type_count]);
+
+// The rows of a spin system's shift vector (and of its covariance sub-matrices): type t's
+// shifts from first_row[t] on, H then C then N, and first_row[type_count] the number of rows.
+void type_first_rows(const TypeBlock b[type_count], int first_row[type_count + 1]);
 
 // W: the product, in atom order, of (1 - miss) over the type's atoms that hold a shift and
 // miss over the free ones; atom j is free when tag[j] == free_mark. 1 when the type has no atom.
@@ -41,9 +46,10 @@ struct TypeDensities {
 void tabulate_densities(TypeDensities& t, const ResidueStats& r, const TypeBlock& block);
 
 // Product over the observed shifts i, in order, of the density of shift i at the atom
-// atoms[order[i]] of the type (a full-permutation assignment). 1 when no shift is observed.
+// atoms[order[i]] of the type (a full-permutation assignment; order as GSL holds a
+// permutation). 1 when no shift is observed.
 double assignment_density(const TypeDensities& t, const TypeBlock& block, const int* atoms,
-                          const int* order);
+                          const std::size_t* order);
 
 // Product, in atom order, of (1 - miss) * density for atoms holding shift tag[j] and of miss
 // for free atoms (tag[j] == -1): one type's factor of a selected-permutation assignment.

@@ -41,7 +41,8 @@ TEST(LikelihoodTerms, DensityProductsOfBothEngineFamilies) {
   make_class(f, 2, 0, 0, {4.0, 4.6}, {0.5, 0.3}, {0.2, 0.1});
   const double x[2] = {4.5, 4.1};
   TypeBlock h{0, 2, 2, x};
-  const int atoms[2] = {0, 1}, swapped[2] = {1, 0};
+  const int atoms[2] = {0, 1};
+  const std::size_t swapped[2] = {1, 0};
   TypeDensities t;
   tabulate_densities(t, f.stats, h);
   // Shift i goes to atoms[order[i]].

@@ -133,13 +133,14 @@ void progress_start(Progress& progress, const ModeEstimate& estimate, Mode mode)
   write_line(progress, 0.0);
 }
 
-void progress_pair_done(Progress& progress, int s, int c, int class_count) {
-  progress.done += progress.estimate->pair_seconds[static_cast<std::size_t>(s) * class_count + c];
+void progress_pair_done(Progress* progress, int s, int c, int class_count) {
+  if (progress == nullptr) return;
+  progress->done += progress->estimate->pair_seconds[static_cast<std::size_t>(s) * class_count + c];
   const auto now = std::chrono::steady_clock::now();
-  if (now - progress.shown < std::chrono::seconds(1)) return;
-  progress.shown = now;
-  const double total = progress.estimate->seconds;
-  write_line(progress, total > 0 ? 100.0 * progress.done / total : 100.0);
+  if (now - progress->shown < std::chrono::seconds(1)) return;
+  progress->shown = now;
+  const double total = progress->estimate->seconds;
+  write_line(*progress, total > 0 ? 100.0 * progress->done / total : 100.0);
 }
 
 void progress_finish(Progress& progress) {

@@ -59,8 +59,9 @@ struct Progress {
 // Starts the line for mode (written at once, 0%).
 void progress_start(Progress& progress, const ModeEstimate& estimate, Mode mode);
 
-// Counts pair (s, c) as finished; rewrites the line at most once a second.
-void progress_pair_done(Progress& progress, int s, int c, int class_count);
+// Counts pair (s, c) as finished; rewrites the line at most once a second. Does nothing
+// without a progress record (a run that shows no line).
+void progress_pair_done(Progress* progress, int s, int c, int class_count);
 
 // Writes the line at 100% and ends it.
 void progress_finish(Progress& progress);

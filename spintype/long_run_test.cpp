@@ -90,7 +90,7 @@ TEST(LongRun, ProgressLineGoesFromZeroToAHundredPercent) {
   testing::internal::CaptureStderr();
   progress_start(p, e, Mode::full_dep);
   for (int s = 0; s < 3; ++s)
-    for (int c = 0; c < 2; ++c) progress_pair_done(p, s, c, 2);
+    for (int c = 0; c < 2; ++c) progress_pair_done(&p, s, c, 2);
   progress_finish(p);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "\r-cfpd:   0.0% of 84 terms\r-cfpd: 100.0% of 84 terms\n");

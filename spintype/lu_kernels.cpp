@@ -139,15 +139,6 @@ __attribute__((target_clones("avx2", "default"))) void solve_unit_columns_skippi
   back_phase(lu_mat, n, index, work);
 }
 
-// first = x - m, second = x - m (both already holding x - m), first = A second, then their
-// dot product: the BLAS part every caller of the form shares.
-double form_of_difference(const gsl_matrix* a, gsl_vector* first, gsl_vector* second) {
-  gsl_blas_dgemv(CblasNoTrans, 1.0, a, second, 0.0, first);
-  double q = 0.0;
-  gsl_blas_ddot(first, second, &q);
-  return q;
-}
-
 }  // namespace
 
 __attribute__((target_clones("avx2", "default"))) void lu_matrix_decomposition(
@@ -223,16 +214,12 @@ void alloc_lu_workspace(LuWorkspace& ws, int n) {
   ws.lu_mat = GUARDED_ROW_MATRIX(size, "(lu_mat)", "(lu_mat)[0]");
   ws.index = GUARDED_ALLOC(int, size, "index");
   ws.work = GUARDED_ROW_MATRIX(size, "(work)", "(work)[0]");
-  ws.first = GUARDED_ALLOC(double, size, "first");
-  ws.second = GUARDED_ALLOC(double, size, "second");
 }
 
 void release_lu_workspace(LuWorkspace& ws) {
   GUARDED_RELEASE_ROW_MATRIX(ws.lu_mat, "(lu_mat)", "(lu_mat)[0]");
   GUARDED_RELEASE(ws.index, "index");
   GUARDED_RELEASE_ROW_MATRIX(ws.work, "(work)", "(work)[0]");
-  GUARDED_RELEASE(ws.first, "first");
-  GUARDED_RELEASE(ws.second, "second");
 }
 
 double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
@@ -249,14 +236,6 @@ double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorks
     for (int i = 0; i < ws.n; ++i)
       for (int j = 0; j < ws.n; ++j) inv_t[j][i] = ws.work[i][j];
   }
-  return log_det;
-}
-
-double lu_log_determinant_and_inverse(const double* const* a, LuWorkspace& ws, double** inv) {
-  double sign = 1.0;
-  lu_matrix_decomposition(a, ws.n, ws.index, &sign, ws.lu_mat);
-  const double log_det = signed_log_determinant(ws.lu_mat, ws.n, ws.index, sign);
-  solve_unit_columns(ws.lu_mat, ws.n, ws.index, inv);
   return log_det;
 }
 
@@ -277,22 +256,14 @@ double mahalanobis(const double* x, const double* m, const double* const* a, int
   }
   gsl_vector_sub(first, second);
   gsl_vector_memcpy(second, first);
-  const double q = form_of_difference(matrix, first, second);
+  // first = A (x - m), then its dot product with x - m.
+  gsl_blas_dgemv(CblasNoTrans, 1.0, matrix, second, 0.0, first);
+  double q = 0.0;
+  gsl_blas_ddot(first, second, &q);
   gsl_vector_free(first);
   gsl_vector_free(second);
   gsl_matrix_free(matrix);
   return q;
-}
-
-double mahalanobis_in(const double* x, const double* m, const double* const* a, LuWorkspace& ws) {
-  if (ws.n <= 0) return 0.0;
-  const std::size_t order = static_cast<std::size_t>(ws.n);
-  // The difference written directly is the one gsl_vector_sub forms, element by element.
-  for (std::size_t i = 0; i < order; ++i) ws.first[i] = ws.second[i] = x[i] - m[i];
-  gsl_vector_view first = gsl_vector_view_array(ws.first, order);
-  gsl_vector_view second = gsl_vector_view_array(ws.second, order);
-  gsl_matrix_const_view matrix = gsl_matrix_const_view_array(a[0], order, order);
-  return form_of_difference(&matrix.matrix, &first.vector, &second.vector);
 }
 
 double gauss_proba(double x, double mean, double sd) {

@@ -38,31 +38,21 @@ struct LuWorkspace {
   double** lu_mat = nullptr;  // LU factors, row-pointer matrix of order n
   int* index = nullptr;       // factor row i is stored row index[i]
   double** work = nullptr;    // an inverse before it is transposed, order n
-  double* first = nullptr;    // x - m, then A (x - m), ppm^-1 (Mahalanobis scratch)
-  double* second = nullptr;   // x - m, ppm
 };
 
 // Allocates the buffers of ws for order n (at least one element each), under the kernels'
-// object names ("(lu_mat)", "(lu_mat)[0]", "index"), and "(work)", "(work)[0]", "first" and
-// "second".
+// object names ("(lu_mat)", "(lu_mat)[0]", "index"), and "(work)" and "(work)[0]".
 void alloc_lu_workspace(LuWorkspace& ws, int n);
 
 // Releases the buffers and clears the pointers.
 void release_lu_workspace(LuWorkspace& ws);
 
 // One decomposition of a (order ws.n) feeding both results: returns what
-// lu_matrix_log_determinant returns and writes what lu_decomposition_mat_inv writes, bit for
-// bit, since both are computed from the same factors. Exits on an exact zero pivot.
-double lu_log_determinant_and_inverse(const double* const* a, LuWorkspace& ws, double** inv);
-
-// The same with the inverse written transposed into inv_t (inv_t[j][i] is element (i, j)),
-// the same bits.
+// lu_matrix_log_determinant returns and writes the inverse lu_decomposition_mat_inv writes,
+// transposed, into inv_t (inv_t[j][i] is element (i, j)), bit for bit, since both are computed
+// from the same factors. Exits on an exact zero pivot.
 double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
                                                  double** inv_t);
-
-// mahalanobis(x, m, a, ws.n) computed on GSL views over the workspace and over a's block
-// instead of freshly allocated copies; the same dgemv then ddot, so the same value.
-double mahalanobis_in(const double* x, const double* m, const double* const* a, LuWorkspace& ws);
 
 // The normal density at x: exp(-0.5 z^2) / (sd sqrt(2 pi)), z = (x - mean) / sd. An atom
 // whose deviation is not a positive finite number, or whose mean is not finite (a residue

@@ -3,27 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
 
-namespace {
+#include "test_support.h"
 
-// A row-pointer matrix over a vector block, for inputs and outputs of the kernels.
-struct Matrix {
-  int n;
-  std::vector<double> block;
-  std::vector<double*> rows;
-  explicit Matrix(std::vector<std::vector<double>> values) : n(static_cast<int>(values.size())) {
-    block.resize(static_cast<std::size_t>(n) * n);
-    rows.resize(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-      rows[i] = block.data() + i * n;
-      for (int j = 0; j < n; ++j) rows[i][j] = values[i][j];
-    }
-  }
-  double** data() { return rows.data(); }
-};
+namespace {
 
 TEST(LuKernels, DeterminantAndSignedLogDeterminant) {
   struct Case {
@@ -39,7 +24,7 @@ TEST(LuKernels, DeterminantAndSignedLogDeterminant) {
       {"leading zero, pivot from below", {{0, 1, 2}, {1, 0, 3}, {4, -3, 8}}, -2, -std::log(2.0)},
   };
   for (auto& c : cases) {
-    Matrix a(c.a);
+    SquareFixture a(c.a);
     EXPECT_NEAR(lu_matrix_determinant(a.data(), a.n), c.det, 1e-12) << c.name;
     EXPECT_NEAR(lu_matrix_log_determinant(a.data(), a.n), c.log_det, 1e-12) << c.name;
   }
@@ -49,8 +34,8 @@ TEST(LuKernels, PivotIsTheLastRowAboveTheStartingThresholdNotTheLargest) {
   // First column magnitudes 1, 5, 3, 0.5: the rows of magnitude 5 and 3 both exceed the
   // threshold 1 and are swapped in one after the other; the sign flips twice. The later
   // columns need no exchange.
-  Matrix a({{1, 5, 0, 0}, {-5, 1, 2, 0}, {3, 0, 0, 0}, {0.5, 1, 1, 4}});
-  Matrix lu({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+  SquareFixture a({{1, 5, 0, 0}, {-5, 1, 2, 0}, {3, 0, 0, 0}, {0.5, 1, 1, 4}});
+  SquareFixture lu({{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}});
   int index[4];
   double sign = 0;
   lu_matrix_decomposition(a.data(), 4, index, &sign, lu.data());
@@ -70,8 +55,8 @@ TEST(LuKernels, InverseTimesInputIsTheIdentity) {
       {{0.16, 0.02, 0.1}, {0.02, 0.09, 0.05}, {0.1, 0.05, 4.0}},
   };
   for (const auto& values : inputs) {
-    Matrix a(values);
-    Matrix inv(values);
+    SquareFixture a(values);
+    SquareFixture inv(values);
     lu_decomposition_mat_inv(a.data(), a.n, inv.data());
     for (int i = 0; i < a.n; ++i)
       for (int j = 0; j < a.n; ++j) {
@@ -80,15 +65,15 @@ TEST(LuKernels, InverseTimesInputIsTheIdentity) {
         EXPECT_NEAR(sum, i == j ? 1.0 : 0.0, 1e-12) << "order " << a.n << " at " << i << "," << j;
       }
   }
-  Matrix four(std::vector<std::vector<double>>{{4}});
-  Matrix out(std::vector<std::vector<double>>{{0}});
+  SquareFixture four(std::vector<std::vector<double>>{{4}});
+  SquareFixture out(std::vector<std::vector<double>>{{0}});
   lu_decomposition_mat_inv(four.data(), 1, out.data());
   EXPECT_EQ(out.rows[0][0], 0.25);
 }
 
 TEST(LuKernels, SubstitutionSolvesWithTheRightHandSideInFactorOrder) {
-  Matrix a({{0, 2}, {3, 0}});  // rows exchanged: index (1, 0)
-  Matrix lu({{0, 0}, {0, 0}});
+  SquareFixture a({{0, 2}, {3, 0}});  // rows exchanged: index (1, 0)
+  SquareFixture lu({{0, 0}, {0, 0}});
   int index[2];
   double sign = 0;
   lu_matrix_decomposition(a.data(), 2, index, &sign, lu.data());
@@ -104,20 +89,20 @@ TEST(LuKernelsDeathTest, SingularMatricesStopTheProgram) {
   for (auto values : {std::vector<std::vector<double>>{{1, 0}, {2, 0}},
                       std::vector<std::vector<double>>{{1, 2}, {1, 2}},
                       std::vector<std::vector<double>>{{0}}}) {
-    Matrix a(values);
+    SquareFixture a(values);
     EXPECT_EXIT(lu_matrix_log_determinant(a.data(), a.n), testing::ExitedWithCode(1),
                 "^Error in lu_matrix_decomposition: singular matrix.\n$");
   }
 }
 
 TEST(LuKernels, MahalanobisForm) {
-  Matrix identity({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+  SquareFixture identity({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
   const double x[3] = {1, 2, 3}, m[3] = {4, 6, 3};
   EXPECT_EQ(mahalanobis(x, m, identity.data(), 3), 25.0);  // squared distance 9 + 16
-  Matrix a({{2, 1}, {1, 3}});
+  SquareFixture a({{2, 1}, {1, 3}});
   const double y[2] = {1, 1}, zero[2] = {0, 0};
   EXPECT_EQ(mahalanobis(y, zero, a.data(), 2), 7.0);  // 2 + 1 + 1 + 3
-  Matrix indefinite({{1, 0}, {0, -4}});
+  SquareFixture indefinite({{1, 0}, {0, -4}});
   EXPECT_EQ(mahalanobis(y, zero, indefinite.data(), 2), -3.0);  // not checked, can be negative
   EXPECT_EQ(mahalanobis(nullptr, nullptr, nullptr, 0), 0.0);     // the empty form
 }
@@ -136,31 +121,19 @@ std::vector<std::vector<double>> random_matrix(std::mt19937& rng, int n) {
   return a;
 }
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
 TEST(LuKernels, OneDecompositionGivesTheBitsOfTwo) {
   std::mt19937 rng(5);
   for (int n = 1; n <= 24; ++n) {
     for (int k = 0; k < 5; ++k) {
-      Matrix a(random_matrix(rng, n));
+      SquareFixture a(random_matrix(rng, n));
       const std::vector<std::vector<double>> zeros(n, std::vector<double>(n));
-      Matrix inv_twice(zeros), inv_once(zeros);
+      SquareFixture inv_twice(zeros);
       const double log_det = lu_matrix_log_determinant(a.data(), n);
       lu_decomposition_mat_inv(a.data(), n, inv_twice.data());
       LuWorkspace ws;
       alloc_lu_workspace(ws, n);
-      EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse(a.data(), ws, inv_once.data()), log_det))
-          << n;
-      for (int i = 0; i < n * n; ++i)
-        ASSERT_TRUE(same_bits(inv_once.block[i], inv_twice.block[i])) << n << " at " << i;
-      // The form on views over the workspace is the form on fresh GSL copies.
-      std::vector<double> x(n), m(n);
-      for (int i = 0; i < n; ++i) x[i] = 3 * i - 1.5, m[i] = 0.25 * i * i;
-      EXPECT_TRUE(same_bits(mahalanobis_in(x.data(), m.data(), inv_once.data(), ws),
-                            mahalanobis(x.data(), m.data(), inv_once.data(), n)))
-          << n;
-      // And transposed.
-      Matrix inv_t(zeros);
+      // The inverse is written transposed.
+      SquareFixture inv_t(zeros);
       EXPECT_TRUE(same_bits(lu_log_determinant_and_inverse_transposed(a.data(), ws, inv_t.data()),
                             log_det));
       for (int i = 0; i < n; ++i)

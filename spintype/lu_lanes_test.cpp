@@ -4,35 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "lu_kernels.h"
 #include "messages.h"
+#include "test_support.h"
 
 namespace {
 
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
-
-// A square matrix of order n with row pointers, as the kernels take it.
-struct Square {
-  int n;
-  std::vector<double> block;
-  std::vector<double*> rows;
-  explicit Square(int order)
-      : n(order), block(static_cast<std::size_t>(order) * order), rows(order) {
-    for (int i = 0; i < n; ++i) rows[i] = block.data() + static_cast<std::size_t>(i) * n;
-  }
-};
-
 // Symmetric positive definite (the engines' sub-matrices) or general (every row exchange).
-Square random_square(std::mt19937& rng, int n, bool symmetric) {
+SquareFixture random_square(std::mt19937& rng, int n, bool symmetric) {
   std::uniform_real_distribution<double> u(-2.0, 2.0);
-  Square a(n);
+  SquareFixture a(n);
   for (double& e : a.block) e = u(rng);
   if (symmetric) {
-    Square s(n);
+    SquareFixture s(n);
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j) {
         double sum = i == j ? 0.5 : 0.0;
@@ -46,7 +33,7 @@ Square random_square(std::mt19937& rng, int n, bool symmetric) {
 
 // Decomposes the matrices together and checks each lane against the single decomposition;
 // undone receives the mask of lanes left undone.
-void check_lanes(std::vector<Square>& matrices, const char* what, unsigned& undone) {
+void check_lanes(std::vector<SquareFixture>& matrices, const char* what, unsigned& undone) {
   const int n = matrices[0].n;
   const int used = static_cast<int>(matrices.size());
   LuLanes lanes;
@@ -56,7 +43,7 @@ void check_lanes(std::vector<Square>& matrices, const char* what, unsigned& undo
   undone = decompose_lu_lanes(lanes, used, half_log_det);
   LuWorkspace ws;
   alloc_lu_workspace(ws, n);
-  Square inverse_t(n);
+  SquareFixture inverse_t(n);
   std::vector<std::size_t> column_offset(n);
   for (int l = 0; l < used; ++l) {
     if (undone & (1u << l)) continue;
@@ -78,7 +65,7 @@ TEST(LuLanes, EveryLaneHasTheBitsOfItsOwnDecomposition) {
   for (bool symmetric : {true, false})
     for (int n = 1; n <= 18; ++n)
       for (int used = 1; used <= lu_lane_count; ++used) {
-        std::vector<Square> matrices;
+        std::vector<SquareFixture> matrices;
         for (int l = 0; l < used; ++l) matrices.push_back(random_square(rng, n, symmetric));
         unsigned undone = 0;
         check_lanes(matrices, symmetric ? "symmetric" : "general", undone);
@@ -92,9 +79,9 @@ TEST(LuLanes, ALaneWithAnInfiniteMultiplierIsLeftToTheSingleDecomposition) {
   // multiplier of the row holding 1e300 overflows. There a product with the zeros the lanes
   // skip is not zero, so that lane is reported undone; the others are still done.
   std::mt19937 rng(3);
-  std::vector<Square> matrices;
+  std::vector<SquareFixture> matrices;
   for (int l = 0; l < 3; ++l) matrices.push_back(random_square(rng, 3, true));
-  Square& odd = matrices[1];
+  SquareFixture& odd = matrices[1];
   const double rows[3][3] = {{1e-310, 1, 0}, {1e300, 0, 1}, {2e-310, 1, 1}};
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) odd.rows[i][j] = rows[i][j];
@@ -105,7 +92,7 @@ TEST(LuLanes, ALaneWithAnInfiniteMultiplierIsLeftToTheSingleDecomposition) {
 
 TEST(LuLanesDeathTest, AZeroPivotInAnyLaneStopsTheProgram) {
   std::mt19937 rng(9);
-  std::vector<Square> matrices;
+  std::vector<SquareFixture> matrices;
   for (int l = 0; l < 2; ++l) matrices.push_back(random_square(rng, 3, true));
   for (double& e : matrices[1].block) e = 1.0;  // rank 1
   LuLanes lanes;

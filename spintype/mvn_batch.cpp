@@ -45,7 +45,8 @@ void flush_mvn_batch(MvnBatch& b) {
   for (int t = 0; t < b.count; ++t) {
     const MatrixView a = tuple_inverse(b.tuples, *b.r, tuples[t], t, undone, half_log_det[t]);
     double q;
-    forms_through_matrix(a, b.order, tuple_means(b.tuples, *b.r, tuples[t]), &b.values, 1, &q);
+    forms_through_matrix(a, b.order, tuple_means(b.tuples, *b.r, tuples[t]), &b.values, 1, &q,
+                         b.tuples.form_scratch.data());
     b.sum += b.weight[t] * mvn_term(q, half_log_det[t], b.constant);
   }
   b.count = 0;

@@ -3,7 +3,7 @@
 #include "lane_vectors.h"
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
 void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
                    const double* in, double* out) {
@@ -31,17 +31,26 @@ __attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(
   }
 }
 
+std::size_t forms_scratch_doubles(int n) {
+  // The deviations and the row sums, n x lane_width each, and room to align them.
+  return (2 * static_cast<std::size_t>(n > 0 ? n : 0) + 1) * lane_width;
+}
+
 __attribute__((target_clones("avx2", "default"))) void forms_through_matrix(
     const MatrixView& a, int n, const double* means, const double* const* values, int count,
-    double* q) {
+    double* q, double* __restrict scratch) {
   if (n <= 0) {  // the empty form
     for (int t = 0; t < count; ++t) q[t] = 0.0;
     return;
   }
-  std::vector<double> diff(static_cast<std::size_t>(n) * lane_width);
-  std::vector<double> sums(static_cast<std::size_t>(n) * lane_width);
-  double* dv = diff.data();
-  double* sv = sums.data();
+  // The deviations, then the row sums, n x lane_width each, from the first address of the
+  // scratch aligned to a whole vector, so that no lane load or store straddles two cache
+  // lines. Only this function reaches the scratch (restrict): its stores do not make the
+  // loops read the matrix, the view or the vectors again.
+  constexpr std::size_t lane_bytes = lane_width * sizeof(double);
+  const std::size_t misaligned = reinterpret_cast<std::uintptr_t>(scratch) % lane_bytes;
+  double* dv = scratch + (lane_bytes - misaligned) % lane_bytes / sizeof(double);
+  double* sv = dv + static_cast<std::size_t>(n) * lane_width;
   for (int first = 0; first < count; first += lane_width) {
     const int used = count - first < lane_width ? count - first : lane_width;
     // Lanes beyond count repeat the last vector; their results are not kept.

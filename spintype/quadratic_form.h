@@ -43,9 +43,13 @@ struct MatrixView {
   const std::size_t* column_offset = nullptr; // n offsets, one per column
 };
 
+// Doubles of scratch forms_through_matrix needs for forms of order n.
+std::size_t forms_scratch_doubles(int n);
+
 // The forms of count deviation vectors through one matrix A: q[t] for vector t, whose element i
 // is values[t][i] - means[i], is what form_row_sums and form_from_row_sums give for that
 // vector alone, bit for bit. The vectors go through the same operations side by side, one
-// per vector register lane.
+// per vector register lane. scratch holds forms_scratch_doubles(n) doubles of the caller's
+// (aligned to a double), so that evaluating millions of terms allocates nothing.
 void forms_through_matrix(const MatrixView& a, int n, const double* means,
-                          const double* const* values, int count, double* q);
+                          const double* const* values, int count, double* q, double* scratch);

@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "lu_kernels.h"
+#include "test_support.h"
 
 namespace {
-
-bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(QuadraticForm, PiecesGiveTheBitsOfGslDgemvAndDdot) {
   // Random matrices and vectors of the engines' orders, the row sums split into up to three
@@ -88,8 +86,8 @@ TEST(QuadraticForm, FormsSideBySideGiveTheBitsOfGslOneByOne) {
       std::vector<std::size_t> column_offset(n);
       for (int j = 0; j < n; ++j) column_offset[j] = static_cast<std::size_t>(j) * n;
       const MatrixView view{transposed.data(), 1, column_offset.data()};
-      std::vector<double> q(count);
-      forms_through_matrix(view, n, m.data(), values.data(), count, q.data());
+      std::vector<double> q(count), scratch(forms_scratch_doubles(n));
+      forms_through_matrix(view, n, m.data(), values.data(), count, q.data(), scratch.data());
       for (int t = 0; t < count; ++t) {
         const double expected = n == 0 ? 0.0 : mahalanobis(x[t].data(), m.data(), rows.data(), n);
         ASSERT_TRUE(same_bits(q[t], expected)) << "order " << n << ", vector " << t << " of " << count;

@@ -11,8 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,13 +37,6 @@ constexpr double allowed_terms_per_spin = 2e6;
 // Blind entries: 3.x files whose entry has no 2.1 file among the statistics' sources.
 const char* const entries[] = {"bmr15317_3.str", "bmr16486_3.str", "bmr17175_3.str",
                                "bmr6546_3.str"};
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 struct RealData {
   std::string dir, atoms, stats;
@@ -87,26 +78,32 @@ double spin_terms(const ClassifierData& data, const SpinSystem& s, bool selected
   return terms;
 }
 
-// The spin systems whose enumeration fits the allowance, the ones with fewest terms first,
-// returned in stream order; largest receives the terms of the largest one taken.
-std::vector<SpinSystem> affordable(const ClassifierData& data, bool selected, double& largest) {
+// Spin systems taken for a comparison, and the terms of their enumerations.
+struct Chosen {
+  std::vector<SpinSystem> kept;  // in stream order
+  double spent = 0.0;            // their terms in all
+  double largest = 0.0;          // the terms of the largest one
+};
+
+// The spin systems with the fewest terms over all classes, by the full (selected = false) or
+// selected sum, up to allowance terms in all and per_spin each.
+Chosen fewest_terms(const ClassifierData& data, bool selected, double allowance,
+                    double per_spin) {
   std::vector<std::pair<double, int>> by_terms;
   for (int s = 0; s < data.spin_count; ++s)
     by_terms.emplace_back(spin_terms(data, data.vdata[s], selected), s);
   std::sort(by_terms.begin(), by_terms.end());
-  std::vector<int> chosen;
-  double spent = 0.0;
-  largest = 0.0;
+  std::vector<int> taken;
+  Chosen chosen;
   for (const auto& [terms, s] : by_terms) {
-    if (terms > allowed_terms_per_spin || spent + terms > allowed_terms) break;
-    spent += terms;
-    largest = terms;
-    chosen.push_back(s);
+    if (terms > per_spin || chosen.spent + terms > allowance) break;
+    chosen.spent += terms;
+    chosen.largest = terms;
+    taken.push_back(s);
   }
-  std::sort(chosen.begin(), chosen.end());
-  std::vector<SpinSystem> kept;
-  for (int s : chosen) kept.push_back(data.vdata[s]);
-  return kept;
+  std::sort(taken.begin(), taken.end());
+  for (int s : taken) chosen.kept.push_back(data.vdata[s]);
+  return chosen;
 }
 
 // Fills the likelihoods of the spin systems kept by method and returns their report.
@@ -136,8 +133,8 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
   ASSERT_GT(data.spin_count, 350);
   for (bool selected : {false, true}) {
     const char* mode = selected ? "-cspi" : "-cfpi";
-    double largest = 0.0;
-    std::vector<SpinSystem> kept = affordable(data, selected, largest);
+    auto [kept, spent, largest] =
+        fewest_terms(data, selected, allowed_terms, allowed_terms_per_spin);
     EXPECT_GT(largest, enumeration_term_budget) << mode;  // the comparison crosses the budget
     const std::string enumerated = report(data, kept, selected, SumMethod::enumeration);
     std::vector<std::vector<double>> likelihoods;
@@ -160,27 +157,6 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
   fs::remove_all(w.dir);
 }
 
-// The spin systems with the fewest terms over all classes, by the full (selected = false) or
-// selected sum, up to allowance terms in all and per_spin each, in stream order.
-std::vector<SpinSystem> fewest_terms(const ClassifierData& data, bool selected, double allowance,
-                                     double per_spin, double& spent) {
-  std::vector<std::pair<double, int>> by_terms;
-  for (int s = 0; s < data.spin_count; ++s)
-    by_terms.emplace_back(spin_terms(data, data.vdata[s], selected), s);
-  std::sort(by_terms.begin(), by_terms.end());
-  std::vector<int> chosen;
-  spent = 0.0;
-  for (const auto& [terms, s] : by_terms) {
-    if (terms > per_spin || spent + terms > allowance) break;
-    spent += terms;
-    chosen.push_back(s);
-  }
-  std::sort(chosen.begin(), chosen.end());
-  std::vector<SpinSystem> kept;
-  for (int s : chosen) kept.push_back(data.vdata[s]);
-  return kept;
-}
-
 TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
   // The regularly observed atoms (with every atom, rarely observed pairs make some sub-matrices
   // exactly singular and the run stops). The spin systems with the fewest terms, up to the
@@ -193,10 +169,9 @@ TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
   const ClassifierData& data = *w.data;
   for (bool selected : {true, false}) {
     const char* mode = selected ? "-cspd" : "-cfpd";
-    double spent = 0.0;
     // A term of the plain selected sum costs a few us, one of the full engine about 0.1 us.
-    std::vector<SpinSystem> kept = selected ? fewest_terms(data, true, 1e5, 1e4, spent)
-                                            : fewest_terms(data, false, 4e6, 1e6, spent);
+    auto [kept, spent, largest] = selected ? fewest_terms(data, true, 1e5, 1e4)
+                                           : fewest_terms(data, false, 4e6, 1e6);
     ASSERT_GT(kept.size(), selected ? 100u : 30u) << mode;
     ClassifierData part = data;
     part.vdata = kept.data();

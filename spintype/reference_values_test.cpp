@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "atom_classes.h"
@@ -58,13 +56,6 @@ const double expected[4][8][5] = {
         {0x0.0p+0, 0x0.0p+0, 0x0.0p+0, 0x0.0p+0, 0x0.0p+0},
     },
 };
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 TEST(ReferenceValues, EveryEngineMatchesTheReferenceBitForBit) {
   const std::string dir = std::string(TEST_SOURCE_DIR) + "/../tests/e2e/spintype/classify-all-modes/";

@@ -25,7 +25,7 @@ void finish_chunk(ChunkRun& run, ClassifierData& data, int c, Progress* progress
   evaluate_term_chunk(run.chunk, data.sdata[c]);
   for (std::size_t i = 0; i < run.spins.size(); ++i) {
     data.vdata[run.spins[i]].proba[c] = chunk_spin_sum(run.chunk, static_cast<int>(i));
-    if (progress != nullptr) progress_pair_done(*progress, run.spins[i], c, data.class_count);
+    progress_pair_done(progress, run.spins[i], c, data.class_count);
   }
   run.spins.clear();
   clear_term_chunk(run.chunk);
@@ -41,8 +41,8 @@ void open_run(ChunkRun& run, const SpinSystem& spin, const ResidueStats& r) {
   close_run(run);
   TypeBlock b[type_count];
   type_blocks(spin, r, b);
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs,
-                                         spin.tot_num};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
   open_term_chunk(run.chunk, spin.tot_num, first_row);
   run.open = true;
 }
@@ -62,7 +62,7 @@ void fill_select_dep_probas(ClassifierData& data, Progress* progress, Unobserved
       SpinSystem& spin = data.vdata[s];
       if (engine_skipped(spin, stats)) {
         spin.proba[c] = 0.0;
-        if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+        progress_pair_done(progress, s, c, data.class_count);
         continue;
       }
       const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
@@ -71,18 +71,18 @@ void fill_select_dep_probas(ClassifierData& data, Progress* progress, Unobserved
         open_run(run, spin, stats);
         group = &spin;
       }
-      if (select_perm_dep_collect(spin, view, run.chunk)) {
-        run.spins.push_back(s);
-        continue;
+      // Without room for the spin system's terms the chunk is evaluated first; a spin system
+      // too large for an empty chunk is evaluated on its own as its terms come.
+      bool collected = select_perm_dep_collect(spin, view, run.chunk);
+      if (!collected) {
+        finish_chunk(run, data, c, progress);
+        collected = select_perm_dep_collect(spin, view, run.chunk);
       }
-      // No room: the chunk is evaluated first; a spin system too large for an empty chunk is
-      // evaluated on its own as its terms come.
-      finish_chunk(run, data, c, progress);
-      if (select_perm_dep_collect(spin, view, run.chunk)) {
+      if (collected) {
         run.spins.push_back(s);
       } else {
         spin.proba[c] = select_perm_dep_proba(spin, view);
-        if (progress != nullptr) progress_pair_done(*progress, s, c, data.class_count);
+        progress_pair_done(progress, s, c, data.class_count);
       }
     }
     finish_chunk(run, data, c, progress);

@@ -46,32 +46,11 @@ bool dp_possible(const TypeRecords& records, const TypeBlock b[type_count]) {
   return true;
 }
 
-// Plausible assignments of prepared records: per type, the count by dynamic programming, or
-// the product of the candidate counts where that is out of reach.
-double admissible_terms(const TypeRecords& records, const TypeBlock b[type_count],
-                        const ResidueStats& r) {
-  AssignmentWeights w;
-  double terms = 1.0;
-  for (int t = 0; t < type_count; ++t) {
-    const AssignmentEnum& e = records.e[t];
-    if (open_shifts(e, b[t]) > max_dp_shifts) {
-      for (int i = 0; i < b[t].n_obs; ++i) terms *= e.max_val[i];
-      continue;
-    }
-    select_weights(w, e, b[t], r, true);
-    terms *= assignment_sum(w);
-  }
-  return terms;
-}
-
 // Whether the enumeration stays within the budget: the product of the candidate counts bounds
 // the number of assignments and is free; only above the budget are they counted.
 bool within_budget(const TypeRecords& records, const TypeBlock b[type_count],
                    const ResidueStats& r) {
-  double bound = 1.0;
-  for (int t = 0; t < type_count; ++t)
-    for (int i = 0; i < b[t].n_obs; ++i) bound *= records.e[t].max_val[i];
-  return bound <= enumeration_term_budget ||
+  return candidate_product(records, b) <= enumeration_term_budget ||
          admissible_terms(records, b, r) <= enumeration_term_budget;
 }
 
@@ -87,6 +66,22 @@ double select_perm_indep_dp(const TypeRecords& records, const TypeBlock b[type_c
 }
 
 }  // namespace
+
+double admissible_terms(const TypeRecords& records, const TypeBlock b[type_count],
+                        const ResidueStats& r) {
+  AssignmentWeights w;
+  double terms = 1.0;
+  for (int t = 0; t < type_count; ++t) {
+    const AssignmentEnum& e = records.e[t];
+    if (open_shifts(e, b[t]) > max_dp_shifts) {
+      for (int i = 0; i < b[t].n_obs; ++i) terms *= e.max_val[i];
+      continue;
+    }
+    select_weights(w, e, b[t], r, true);
+    terms *= assignment_sum(w);
+  }
+  return terms;
+}
 
 SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent) {
   TypeBlock b[type_count];

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records.h"
+#include "select_records.h"
 #include "term_chunk.h"
 #include "sum_method.h"
 
@@ -18,6 +19,11 @@ double select_perm_indep_proba(const SpinSystem& s, const ResidueStats& r,
 // dynamic programming; when a type has too many open shifts for it, the product of the
 // candidate counts stands in (an upper bound). 0 when a shift has no candidate.
 double select_perm_terms(const SpinSystem& s, const ResidueStats& r);
+
+// The same count over records already prepared (prepare_records) for the type blocks b of a
+// spin system against r.
+double admissible_terms(const TypeRecords& records, const TypeBlock b[type_count],
+                        const ResidueStats& r);
 
 // The work the independent (dependent = false) or dependent engine will do for s and r.
 SumCost select_perm_cost(const SpinSystem& s, const ResidueStats& r, bool dependent);

@@ -26,11 +26,9 @@ void add_term(TermChunk& chunk, const int* row_atom, std::uint64_t hash, double 
 // The rows of a spin system's type blocks b: type t's shifts in stream order from first_row[t],
 // and the shifts in that order written to values.
 void shift_rows(const TypeBlock b[type_count], int first_row[type_count + 1], double* values) {
-  first_row[0] = 0;
-  for (int t = 0; t < type_count; ++t) {
-    first_row[t + 1] = first_row[t] + b[t].n_obs;
+  type_first_rows(b, first_row);
+  for (int t = 0; t < type_count; ++t)
     for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[i];
-  }
 }
 
 // Hands every plausible assignment of the prepared records to sink, H outermost and N
@@ -75,14 +73,6 @@ void enumerate_terms(const ResidueStats& r, const TypeBlock b[type_count],
   } while (select_enum_next(e[type_H], b[type_H].n_obs) == 0);
 }
 
-// Plausible assignments of prepared records at most: the product of the candidate counts.
-double candidate_product(const TypeRecords& records, const TypeBlock b[type_count]) {
-  double product = 1.0;
-  for (int t = 0; t < type_count; ++t)
-    for (int i = 0; i < b[t].n_obs; ++i) product *= records.e[t].max_val[i];
-  return product;
-}
-
 }  // namespace
 
 double select_perm_dep_proba(const SpinSystem& s, const ResidueStats& r) {
@@ -118,7 +108,7 @@ bool select_perm_dep_collect(const SpinSystem& s, const ResidueStats& r, TermChu
   if (!r.cov_missing && prepare_records(records, b, r) && every_type_assignable(records, b)) {
     // The product of the candidate counts is free; the exact count takes a dynamic programming.
     fits = term_chunk_fits(chunk, candidate_product(records, b)) ||
-           term_chunk_fits(chunk, select_perm_terms(s, r));
+           term_chunk_fits(chunk, admissible_terms(records, b, r));
     if (fits) {
       begin_chunk_spin(chunk, values.data());
       enumerate_terms(r, b, first_row, records, chunk);

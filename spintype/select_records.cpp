@@ -30,6 +30,13 @@ void assigned_rows(const AssignmentEnum& e, const TypeBlock& b, int first_row, i
   for (int i = 0; i < b.n_obs; ++i) row_atom[first_row + i] = b.offset + e.val[i][e.pos[i]];
 }
 
+double candidate_product(const TypeRecords& records, const TypeBlock b[type_count]) {
+  double product = 1.0;
+  for (int t = 0; t < type_count; ++t)
+    for (int i = 0; i < b[t].n_obs; ++i) product *= records.e[t].max_val[i];
+  return product;
+}
+
 int open_shifts(const AssignmentEnum& e, const TypeBlock& b) {
   int open = 0;
   for (int i = 0; i < b.n_obs; ++i) open += e.max_val[i] >= 2;

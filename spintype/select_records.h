@@ -25,6 +25,10 @@ void release_records(TypeRecords& records);
 // Class atom of each row of type t: row first_row + i is shift i, on the atom it holds now.
 void assigned_rows(const AssignmentEnum& e, const TypeBlock& b, int first_row, int* row_atom);
 
+// Plausible assignments of prepared records at most: the product of the candidate counts,
+// multiplied type by type, shift by shift.
+double candidate_product(const TypeRecords& records, const TypeBlock b[type_count]);
+
 // Shifts of one type left with two or more candidates. After pruning, the atom of a shift
 // with a single candidate is in no other shift's list, so only these shifts have a choice.
 int open_shifts(const AssignmentEnum& e, const TypeBlock& b);

@@ -11,20 +11,24 @@ namespace {
 // Terms of one tuple whose forms are computed together.
 constexpr int form_block = 64;
 
-// Most bytes one more term can take: its weight, tuple and spin numbers and place in by_key,
-// and a new tuple (its atoms and place in key_first), all twice for the vectors' growth, and
-// four hash slots (the table is at most half full, and doubles).
+// Bytes of one term: its weight, tuple and spin numbers and place in by_key.
+std::size_t term_bytes() { return sizeof(double) + 2 * sizeof(int) + sizeof(std::size_t); }
+
+// Bytes of one tuple of d atoms: its atoms and place in key_first.
+std::size_t tuple_bytes(int d) {
+  return static_cast<std::size_t>(d) * sizeof(int) + sizeof(std::size_t);
+}
+
+// Most bytes one more term can take: the term and a new tuple, both twice for the vectors'
+// growth, and four hash slots (the table is at most half full, and doubles).
 std::size_t bytes_per_term(int d) {
-  const std::size_t term = sizeof(double) + 2 * sizeof(int) + sizeof(std::size_t);
-  const std::size_t tuple = static_cast<std::size_t>(d) * sizeof(int) + sizeof(std::size_t);
-  return 2 * (term + tuple) + 4 * sizeof(std::uint64_t);
+  return 2 * (term_bytes() + tuple_bytes(d)) + 4 * sizeof(std::uint64_t);
 }
 
 // Most bytes k's terms and tuples take, counted as bytes_per_term counts them.
 std::size_t bytes_held(const TermChunk& k) {
-  const std::size_t term = sizeof(double) + 2 * sizeof(int) + sizeof(std::size_t);
-  const std::size_t tuple = static_cast<std::size_t>(k.order) * sizeof(int) + sizeof(std::size_t);
-  return 2 * (k.value.size() * term + static_cast<std::size_t>(k.keys.count) * tuple) +
+  return 2 * (k.value.size() * term_bytes() +
+              static_cast<std::size_t>(k.keys.count) * tuple_bytes(k.order)) +
          k.keys.slots.size() * sizeof(std::uint64_t);
 }
 
@@ -62,7 +66,7 @@ void evaluate_tuple_terms(TermChunk& k, int key, double h, const MatrixView& a,
     const int count = static_cast<int>(std::min<std::size_t>(form_block, k.key_first[key + 1] - n));
     for (int t = 0; t < count; ++t)
       values[t] = k.values.data() + static_cast<std::size_t>(k.term_spin[k.by_key[n + t]]) * d;
-    forms_through_matrix(a, d, means, values, count, q);
+    forms_through_matrix(a, d, means, values, count, q, k.tuples.form_scratch.data());
     for (int t = 0; t < count; ++t) {
       const std::size_t term = k.by_key[n + t];
       k.value[term] = k.value[term] * mvn_term(q[t], h, k.constant);
@@ -86,7 +90,6 @@ void evaluate_tuples(TermChunk& k, int first, int used, const ResidueStats& r) {
 
 void open_term_chunk(TermChunk& k, int d, const int first_row[type_count + 1]) {
   k.order = d;
-  for (int t = 0; t <= type_count; ++t) k.first_row[t] = first_row[t];
   k.constant = mvn_constant(d);
   const std::size_t width = static_cast<std::size_t>(d > 0 ? d : 1);
   GUARDED_RESIZE(k.waiting_atoms, term_lookup_batch * width, "(chunk->waiting_atoms)");

@@ -27,7 +27,6 @@ inline constexpr int term_lookup_batch = 32;
 struct TermChunk {
   std::size_t byte_limit = term_chunk_bytes;  // memory the chunk may take
   int order = 0;                       // d: shifts of each spin system, rows of each sub-matrix
-  int first_row[type_count + 1] = {};  // first row of each type, then d
   double constant = 0.0;               // c = 0.5 d ln(2 pi)
   int spins = 0;                       // spin systems held
   std::vector<double> values;          // spins x d: each one's shifts in row order, ppm

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include <unistd.h>
@@ -18,6 +20,28 @@ std::string write_temp_file(const std::string& name, const std::string& text) {
   std::string path = testing::TempDir() + "spintype_" + std::to_string(getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+SquareFixture::SquareFixture(int order)
+    : n(order),
+      block(static_cast<std::size_t>(std::max(order, 1)) * std::max(order, 1)),
+      rows(static_cast<std::size_t>(std::max(order, 1))) {
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = block.data() + i * rows.size();
+}
+
+SquareFixture::SquareFixture(const std::vector<std::vector<double>>& values)
+    : SquareFixture(static_cast<int>(values.size())) {
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) rows[i][j] = values[i][j];
 }
 
 void make_class(ClassFixture& f, int h, int c, int n, std::vector<double> mean,
@@ -70,30 +94,18 @@ double normal_density(double x, double mean, double sd) {
   return std::exp(-(x - mean) * (x - mean) / (2 * sd * sd)) / std::sqrt(2 * pi * sd * sd);
 }
 
-namespace {
-
-// A row-pointer matrix of order n (at least 1).
-struct Square {
-  std::vector<double> block;
-  std::vector<double*> rows;
-  explicit Square(int n) : block(static_cast<std::size_t>(std::max(n, 1)) * std::max(n, 1)) {
-    for (int i = 0; i < std::max(n, 1); ++i) rows.push_back(block.data() + i * std::max(n, 1));
-  }
-};
-
-}  // namespace
-
 double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   if (r.cov_missing) return 0.0;
   TypeBlock b[type_count];
   type_blocks(s, r, b);
   const int d = s.tot_num;
-  const int first_row[type_count + 1] = {0, b[type_H].n_obs, b[type_H].n_obs + b[type_C].n_obs, d};
+  int first_row[type_count + 1];
+  type_first_rows(b, first_row);
   std::vector<double> values(std::max(d, 1)), means(std::max(d, 1));
   std::vector<int> row_atom(std::max(d, 1));
   for (int t = 0; t < type_count; ++t)
     for (int i = 0; i < b[t].n_obs; ++i) values[first_row[t] + i] = b[t].x[i];
-  Square cov(d), inv(d);
+  SquareFixture cov(d), inv(d);
   TypeRecords records;
   AssignmentEnum* e = records.e;
   double sum = 0.0;

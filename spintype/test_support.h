@@ -11,6 +11,28 @@
 // path, which ends with name.
 std::string write_temp_file(const std::string& name, const std::string& text);
 
+// The bytes of the file at path (none when it cannot be read).
+std::string read_file(const std::string& path);
+
+// Whether a and b have the same bits: likelihoods computed in two ways must agree exactly.
+bool same_bits(double a, double b);
+
+// A row-pointer matrix of order n over a block of its own, as the kernels take it; at least
+// one row, so that row 0 reaches the block even for order 0. Move-only: the rows point into
+// the block, which a move hands over and a copy would not.
+struct SquareFixture {
+  int n = 0;                  // order
+  std::vector<double> block;  // max(n, 1) x max(n, 1), row-major
+  std::vector<double*> rows;  // max(n, 1) pointers into block
+  explicit SquareFixture(int order);  // zero-filled
+  explicit SquareFixture(const std::vector<std::vector<double>>& values);  // order values.size()
+  SquareFixture(SquareFixture&&) = default;
+  SquareFixture& operator=(SquareFixture&&) = default;
+  SquareFixture(const SquareFixture&) = delete;
+  SquareFixture& operator=(const SquareFixture&) = delete;
+  double** data() { return rows.data(); }
+};
+
 // A class whose arrays live in this fixture; stats points into the vectors.
 struct ClassFixture {
   std::vector<double> mean, std_dev, miss;  // by atom index: H atoms, then C, then N

@@ -33,6 +33,7 @@ void open_tuple_decomposer(TupleDecomposer& t, int d, const int first_row[type_c
   GUARDED_RESIZE(t.rows, width, "(tuples->rows)");
   GUARDED_RESIZE(t.column_offset, width, "(tuples->column_offset)");
   GUARDED_RESIZE(t.means, width, "means");
+  GUARDED_RESIZE(t.form_scratch, forms_scratch_doubles(d), "(tuples->form_scratch)");
   t.cov = GUARDED_ROW_MATRIX(d, "(cov)", "(cov)[0]");
   alloc_lu_workspace(t.ws, d);
   alloc_lu_lanes(t.lanes, d);

@@ -25,6 +25,7 @@ struct TupleDecomposer {
   std::vector<double> inverse;             // its inverse, transposed, ppm^-2
   std::vector<std::size_t> column_offset;  // d: where the last inverse's columns are
   std::vector<double> means;               // d: class means of a tuple's atoms, ppm
+  std::vector<double> form_scratch;        // forms_through_matrix's scratch for order d
 };
 
 // Prepares t for tuples of d atoms whose types start at first_row.
