@@ -5,8 +5,9 @@
 
 #include "classifier_data.h"
 #include "terms/select_records.h"
-#include "engines/term_chunk.h"
 #include "terms/sum_method.h"
+
+struct TermChunk;  // engines/term_chunk.h
 
 // Independent likelihood over the plausible assignments; 0 when there is none. By budget,
 // above enumeration_term_budget plausible assignments it is the product over the types of

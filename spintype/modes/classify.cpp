@@ -45,12 +45,6 @@ void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, c
 
 }  // namespace
 
-// Engines enumerate assignments of a type's shifts to distinct atoms of that type, so they are
-// only called when every type has enough atoms.
-bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
-  return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
-}
-
 void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
   if (mode == Mode::select_dep) {
     fill_select_dep_probas(data, progress, unobserved);
