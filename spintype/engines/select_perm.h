@@ -1,5 +1,5 @@
 // Selected-permutation likelihoods: the two likelihoods of full_perm.h summed only over the
-// plausible assignments of assignment_enum.h, H outermost and N innermost. Every assignment has
+// plausible assignments of candidate_enum.h, H outermost and N innermost. Every assignment has
 // its own covariance sub-matrix, with rows in stream order of the shifts.
 #pragma once
 

@@ -25,7 +25,7 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
 }
 
 // Runs one mode, announced first when it is long; its report follows, and with a sequence
-// the assignment block.
+// the matching block.
 void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header) {
   ModeEstimate estimate;
   estimate_mode(data, mode, estimate);
@@ -40,7 +40,7 @@ void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, c
   if (data.sequence) apply_sequence_prior(data, *data.sequence);
   if (params.verbosity > 2) std::fputs(header, stdout);
   print_probas(data);
-  if (data.sequence) print_sequence_assignment(data, *data.sequence);
+  if (data.sequence) print_sequence_matching(data, *data.sequence);
 }
 
 }  // namespace

@@ -28,5 +28,5 @@ void calculate_select_perm_dep_probas(ClassifierData& data);
 // long_run_terms terms is announced on standard error first, with a progress line there when
 // standard error is a terminal. With -unmeasured the engines see unmeasured_view classes; with
 // a sequence in data, the report is of the likelihoods times the composition prior
-// (sequence_prior.h) and is followed by the assignment block (sequence_assignment.h).
+// (sequence_prior.h) and is followed by the matching block (sequence_matching.h).
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data);
