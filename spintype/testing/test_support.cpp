@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "terms/likelihood_terms.h"
-#include "kernels/lu_kernels.h"
+#include "testing/reference_kernels.h"
 #include "terms/select_records.h"
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
