@@ -122,3 +122,13 @@ double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   release_records(records);
   return sum;
 }
+
+ClassifierData with_spin_systems(const ClassifierData& data, const std::vector<SpinSystem>& spins) {
+  ClassifierData part;
+  part.class_count = data.class_count;
+  part.key_count = data.key_count;
+  part.sdata = data.sdata;
+  part.vdata = spins;
+  part.spin_count = static_cast<int>(spins.size());
+  return part;
+}
