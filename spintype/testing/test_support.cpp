@@ -1,19 +1,13 @@
 #include "testing/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include <unistd.h>
-
 #include "terms/likelihood_terms.h"
-#include "testing/reference_kernels.h"
 #include "terms/select_records.h"
+#include "testing/reference_kernels.h"
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
