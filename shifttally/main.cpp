@@ -9,6 +9,7 @@
 #include "latex_chart.h"
 #include "outliers.h"
 #include "statistics.h"
+#include "structure_statistics.h"
 #include "tally_data.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   get_atoms_to_analyse(params, data);
   init_htbl_AA3(data, params);
   init_htbl(data, params);
+  data.structure.on = params.structure_prefix.has_value();
   get_data(data, params);
   if (params.outliers > 0.0) drop_outliers(data, params.outliers, params.verbosity);
 
@@ -31,5 +33,6 @@ int main(int argc, char** argv) {
   if (params.pcc || params.plcc) calculate_correlation_coefficients(data);
   if (params.pcc) print_correlation_coefficients(data, params);
   if (params.plcc) print_latex_cor_coefs(data);
+  if (params.structure_prefix) write_structure_statistics(data, params);
   return 0;
 }

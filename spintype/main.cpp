@@ -1,6 +1,8 @@
 // spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
-// from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
-// with the protein's sequence (-seq).
+// from the statistics file written by shifttally (-sf, or the three files of -ss) and the atom
+// list (-af), optionally with the protein's sequence (-seq).
+#include <optional>
+
 #include "input/class_input.h"
 #include "modes/classify.h"
 #include "input/params.h"
@@ -14,9 +16,12 @@ int main(int argc, char** argv) {
   ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
-  read_class_input(params, data);
+  std::optional<StructureStats> structure;  // -ss: the statistics, in place of -sf's
+  if (params.structure_prefix) structure.emplace();
+  StructureStats* by_structure = structure ? &*structure : nullptr;
+  read_class_input(params, data, by_structure);
   read_input_values(data);
   if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
-  run_requested_modes(params, data);
+  run_requested_modes(params, data, by_structure);
   return 0;
 }

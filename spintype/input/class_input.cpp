@@ -5,11 +5,15 @@
 #include "input_error.h"
 #include "stats_reader.h"
 
-void read_class_input(const ClassifierParams& params, ClassifierData& data) {
+void read_class_input(const ClassifierParams& params, ClassifierData& data,
+                      StructureStats* structure) {
   const ClassFiles files{DIAG_UNIT, params.input_atoms_fname, params.shifttally_fname};
   try {
     read_cs_to_analyse(files, data);
-    read_stats(files, data);
+    if (params.structure_prefix)
+      read_structure_stats(files, *params.structure_prefix, data, *structure);
+    else
+      read_stats(files, data);
   } catch (const InputError& refused) {
     fail("%s", refused.message.c_str());
   }

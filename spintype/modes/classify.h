@@ -8,6 +8,7 @@
 #include "input/params.h"
 #include "modes/mode.h"
 #include "modes/unmeasured.h"
+#include "structure_stats.h"
 
 struct Progress;
 
@@ -27,6 +28,8 @@ void calculate_select_perm_dep_probas(ClassifierData& data);
 // above verbosity 2, by its header line first). A mode that will evaluate more than
 // long_run_terms terms is announced on standard error first, with a progress line there when
 // standard error is a terminal. With -unmeasured the engines see unmeasured_view classes; with
-// a sequence in data, the report is of the likelihoods times the composition prior
+// structure (-ss) every mode mixes its likelihoods under the three sets (structure_mixture.h);
+// with a sequence in data, the report is of the likelihoods times the composition prior
 // (sequence_prior.h) and is followed by the matching block (sequence_matching.h).
-void run_requested_modes(const ClassifierParams& params, ClassifierData& data);
+void run_requested_modes(const ClassifierParams& params, ClassifierData& data,
+                         StructureStats* structure = nullptr);

@@ -4,12 +4,16 @@
 
 #include "terms/likelihood_terms.h"
 
-ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss) {
+ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss,
+                             bool carbon_only) {
   miss.assign(r.miss, r.miss + r.atom_num);
   TypeBlock blocks[type_count];
   type_blocks(s, r, blocks);
-  for (const TypeBlock& b : blocks)
-    if (b.n_obs == 0) std::fill_n(miss.begin() + b.offset, b.n_atoms, 1.0);
+  for (int t = 0; t < type_count; ++t) {
+    const TypeBlock& b = blocks[t];
+    if (b.n_obs == 0 && (!carbon_only || t == type_C))
+      std::fill_n(miss.begin() + b.offset, b.n_atoms, 1.0);
+  }
   ResidueStats view = r;
   view.miss = miss.data();
   return view;
@@ -17,5 +21,6 @@ ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::ve
 
 ResidueStats class_as_seen(const SpinSystem& s, const ResidueStats& r, UnobservedType unobserved,
                            std::vector<double>& miss) {
-  return unobserved == UnobservedType::unmeasured ? unmeasured_view(s, r, miss) : r;
+  if (unobserved == UnobservedType::missing) return r;
+  return unmeasured_view(s, r, miss, unobserved == UnobservedType::carbon_unmeasured);
 }
