@@ -16,6 +16,8 @@ struct ListedShift {
 };
 
 struct ListedResidue {
+  std::string molecule;             // NMR-STAR 3: its molecule of the assembly
+                                    // (Entity_assembly_ID); empty for NMR-STAR 2.1
   std::string number;               // residue sequence number as written
   std::string label;                // residue label (ALA)
   std::vector<ListedShift> shifts;  // in entry order; a repeated atom keeps its later value

@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "atom_filter.h"
 #include "entry_residues.h"
-
-struct AtomFilter {
-  bool active = false;              // false: every H, C and N shift is kept
-  std::vector<std::string> keys;    // "RES ATOM T" keys of the listed atoms, sorted
-};
 
 // Writes the records of entry to out (and, when truth is not null, one line per record to it:
 // record number, residue number, residue label, tab-separated). Residues without a kept shift
@@ -21,6 +17,3 @@ struct AtomFilter {
 // Returns the number of records written.
 int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
                        const AtomFilter& filter, bool unknown);
-
-// The filter of an atom list, or the reason it cannot be read ("Error: ..." text).
-AtomFilter read_atom_filter(const char* fname, std::string& error);
