@@ -151,6 +151,7 @@ bool is_nef_text(std::string_view text) {
   star_reader_init(reader, text);
   StarItem item;
   while (star_next_item(reader, item)) {
+    if (item.kind == StarItemKind::data_block && item.name.substr(0, 4) == "nef_") return true;
     if (item.kind == StarItemKind::pair) return item.name.substr(0, 5) == "_nef_";
     if (item.kind == StarItemKind::loop && !item.tags.empty())
       return item.tags[0].substr(0, 5) == "_nef_";

@@ -57,7 +57,8 @@ struct NefEntry {
   bool failed = false;                      // a fatal STAR problem ended the reading
 };
 
-// True when text is a NEF file: its first tag starts with "_nef_".
+// True when text is a NEF file: its data block's name starts with "nef_" (as NEF requires) or,
+// before any such block, its first tag starts with "_nef_".
 bool is_nef_text(std::string_view text);
 
 // Reads the molecular system and the first chemical shift list of the first data block of text

@@ -10,8 +10,8 @@ constexpr ProtonGroup group_table[] = {
     {"MET", "HE"},  {"THR", "HG2"}, {"VAL", "HG1"}, {"VAL", "HG2"}, {"LYS", "HZ"},
 };
 
-// One residue's atoms, blank-separated: the residue library's atom lists (the same atoms as
-// examples/atoms_bmrb_all.in).
+// One residue's atoms, blank-separated: the atoms of examples/atoms_bmrb_all.in and tryptophan's
+// CH2, which that list leaves out.
 struct ResidueAtomText {
   std::string_view residue;
   std::string_view atoms;
@@ -34,7 +34,7 @@ constexpr ResidueAtomText atom_texts[] = {
     {"PRO", "HA HB2 HB3 HG2 HG3 HD2 HD3 C CA CB CG CD N"},
     {"SER", "H HA HB2 HB3 HG C CA CB N"},
     {"THR", "H HA HB HG2 HG1 C CA CB CG2 N"},
-    {"TRP", "H HA HB2 HB3 HD1 HE1 HE3 HZ2 HZ3 HH2 C CA CB CG CD1 CD2 CE2 CE3 CZ2 CZ3 N NE1"},
+    {"TRP", "H HA HB2 HB3 HD1 HE1 HE3 HZ2 HZ3 HH2 C CA CB CG CD1 CD2 CE2 CE3 CZ2 CZ3 CH2 N NE1"},
     {"TYR", "H HA HB2 HB3 HD1 HD2 HE1 HE2 HH C CA CB CG CD1 CD2 CE1 CE2 CZ N"},
     {"VAL", "H HA HB HG1 HG2 C CA CB CG1 CG2 N"},
 };

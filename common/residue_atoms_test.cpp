@@ -30,8 +30,8 @@ TEST(ResidueAtoms, EveryAminoAcidListsItsAtomsOnceHFirstThenCThenN) {
     EXPECT_TRUE(unique.count("CA") && unique.count("N") && unique.count("C")) << residue;
     total += atoms.size();
   }
-  // The 20 residues of examples/atoms_bmrb_all.in hold 273 atoms.
-  EXPECT_EQ(total, 273u);
+  // The 20 residues of examples/atoms_bmrb_all.in hold 273 atoms, and TRP CH2.
+  EXPECT_EQ(total, 274u);
   EXPECT_TRUE(residue_atoms("UNK").empty());
   EXPECT_TRUE(residue_atoms("ala").empty());
 }
