@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "nef_entry.h"
 #include "residue_codes.h"
 #include "star_reader.h"
 
@@ -22,9 +23,28 @@ EntryPolymer polymer_of(const StarItem& loop, int label, int number, int author)
   return polymer;
 }
 
+// The chains of a NEF molecular system, in order of their first residue; numbers are the
+// sequence codes.
+std::vector<EntryPolymer> nef_polymers(std::string_view text) {
+  std::vector<EntryPolymer> polymers;
+  std::vector<std::string_view> chains;
+  for (const NefSequenceRow& row : read_nef_entry(text).sequence) {
+    std::size_t c = 0;
+    while (c < chains.size() && chains[c] != row.chain_code) ++c;
+    if (c == chains.size()) {
+      chains.push_back(row.chain_code);
+      polymers.emplace_back();
+    }
+    polymers[c].numbers.emplace_back(row.sequence_code);
+    polymers[c].labels.emplace_back(row.residue_name);
+  }
+  return polymers;
+}
+
 }  // namespace
 
 std::vector<EntryPolymer> read_entry_polymers(std::string_view text) {
+  if (is_nef_text(text)) return nef_polymers(text);
   std::vector<EntryPolymer> polymers;
   StarReader reader;
   star_reader_init(reader, text);

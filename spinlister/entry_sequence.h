@@ -2,8 +2,9 @@
 // system of a NEF file) and their sequences in one-letter codes, one per molecule (entity), for
 // spintype's sequence-aware options. Read from the residue loop of each polymer: in NMR-STAR 2.1
 // the _Residue_seq_code/_Residue_label loop of a monomeric_polymer save frame, in NMR-STAR 3 the
-// _Entity_poly_seq loop. One-letter sequences hold only the 20 standard amino acids; molecules
-// without any (DNA, RNA, D-amino-acid peptides) are left out.
+// _Entity_poly_seq loop; in a NEF file, each chain of the molecular system. One-letter sequences
+// hold only the 20 standard amino acids; molecules without any (DNA, RNA, D-amino-acid
+// peptides) are left out.
 #pragma once
 
 #include <string>

@@ -35,13 +35,15 @@ bool close_side_file(FILE* fp, const std::string& fname) {
 int write_simulation(const SpinlisterParams& params, const std::string& text,
                      const EntryResidues& entry, const AtomFilter& filter) {
   const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
-  const EntryChains chains = entry_chains(entry, polymers, params.entry_fname);
+  EntryResidues assigned = entry;  // a NEF file's unassigned spin systems have no truth
+  std::erase_if(assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
+  const EntryChains chains = entry_chains(assigned, polymers, params.entry_fname);
   for (const std::string& warning : chains.warnings) std::fputs(warning.c_str(), stderr);
   if (!chains.error.empty()) {
     std::fputs(chains.error.c_str(), stderr);
     return 1;
   }
-  const Simulation simulation = simulate_spin_systems(entry, chains, filter, params.simulation);
+  const Simulation simulation = simulate_spin_systems(assigned, chains, filter, params.simulation);
   if (simulation.truth.empty()) {
     std::fprintf(stderr, msg_no_spin_system, params.entry_fname.c_str());
     return 1;

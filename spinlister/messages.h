@@ -69,3 +69,29 @@ inline constexpr char msg_residue_not_in_sequence[] =
     "out of the NEF file).\n";
 inline constexpr char msg_no_spin_system[] =
     "Error: no spin system of '%s' has a shift left to write: nothing written.\n";
+inline constexpr char msg_nef_no_molecular_system[] =
+    "Error: '%s' has no molecular system (a nef_molecular_system save frame).\n";
+inline constexpr char msg_nef_no_shift_list[] =
+    "Error: '%s' has no chemical shift list (a nef_chemical_shift_list save frame).\n";
+inline constexpr char msg_nef_no_spin_system[] =
+    "Error: the shift list of '%s' (line %ld) gives no usable spin system.\n";
+inline constexpr char msg_nef_strange_shift[] =
+    "Warning: strange chemical shift in '%s' line %ld: %s %s %s %s %s (skipping it)\n";
+inline constexpr char msg_nef_nonstandard[] =
+    "Warning: residue %s %s %s of '%s' (line %ld) is not one of the 20 standard amino acids "
+    "(skipping it)\n";
+inline constexpr char msg_nef_not_in_sequence[] =
+    "Warning: residue %s %s of the shift list of '%s' (line %ld) is not in its molecular "
+    "system: listed as an unassigned spin system\n";
+inline constexpr char msg_nef_unknown_type[] =
+    "Warning: spin system %s %s of '%s' (line %ld) has the unknown residue name '%s': its atom "
+    "names are read as those of any residue\n";
+inline constexpr char msg_nef_renamed[] =
+    "Warning: %d residue(s) of the shift list of '%s' have other names in its molecular system "
+    "(first: %s %s %s on line %ld, %s there): listed under the shift list's names\n";
+inline constexpr char msg_nef_duplicate[] =
+    "Warning: atom %s of %s %s is given twice in '%s' (lines %ld and %ld): the first value is "
+    "kept\n";
+inline constexpr char msg_nef_unmapped[] =
+    "Warning: atom name %s of %s in '%s' names no atom of our atom lists: %d row(s) left out, "
+    "the first on line %ld\n";

@@ -5,7 +5,9 @@
 int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
                        const AtomFilter& filter, bool unknown) {
   std::fprintf(out, "<spin_systems entry=\"%s\">\n", entry.entry_id.c_str());
-  if (truth != nullptr) std::fprintf(truth, "# record\tresidue\tlabel\n");
+  if (truth != nullptr)
+    std::fprintf(truth, entry.nef ? "# record\tchain\tsequence_code\tlabel\n"
+                                  : "# record\tresidue\tlabel\n");
   int records = 0;
   for (const ListedResidue& residue : entry.residues) {
     std::vector<const ListedShift*> by_type[3];
@@ -30,7 +32,10 @@ int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
       std::fprintf(out, "\n  </cs>\n");
     }
     std::fprintf(out, "</res>\n");
-    if (truth != nullptr)
+    if (truth != nullptr && entry.nef)
+      std::fprintf(truth, "%d\t%s\t%s\t%s\n", records, residue.molecule.c_str(),
+                   residue.number.c_str(), residue.label.c_str());
+    else if (truth != nullptr)
       std::fprintf(truth, "%d\t%s\t%s\n", records, residue.number.c_str(), residue.label.c_str());
   }
   std::fprintf(out, "</spin_systems>\n");
