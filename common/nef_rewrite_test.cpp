@@ -4,7 +4,7 @@
 
 namespace {
 
-const char* const before =
+const std::string header =
     "data_nef_x\n"
     "save_nef_chemical_shift_list_1\n"
     "   loop_\n"
@@ -13,7 +13,9 @@ const char* const before =
     "      _nef_chemical_shift.residue_name\n"
     "      _nef_chemical_shift.atom_name\n"
     "      _nef_chemical_shift.value\n"
-    "\n"
+    "\n";
+const std::string before =
+    header +
     "      @-    @12     .    H    8.31   # own amide\n"
     "      @-    @12     .    N    121.5\n"
     "      @-    @12-1   .    CA   55.2\n"
@@ -37,15 +39,7 @@ TEST(NefRewrite, RowsAreKeptDroppedOrMovedAndEveryOtherByteStays) {
   };
   const std::string after = rewrite_nef_shifts(before, entry, edits);
   EXPECT_EQ(after,
-            "data_nef_x\n"
-            "save_nef_chemical_shift_list_1\n"
-            "   loop_\n"
-            "      _nef_chemical_shift.chain_code\n"
-            "      _nef_chemical_shift.sequence_code\n"
-            "      _nef_chemical_shift.residue_name\n"
-            "      _nef_chemical_shift.atom_name\n"
-            "      _nef_chemical_shift.value\n"
-            "\n"
+            header +
             "      A     45      LYS  H    8.31   # own amide\n"
             "      '#13' 1234567 LYS  N    121.5\n"
             "      @-    @7      .    CA   61.0\n"
