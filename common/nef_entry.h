@@ -1,8 +1,7 @@
-// What our programs read from a NEF file (NMR Exchange Format, STAR syntax): the molecular
-// system's sequence and the first chemical shift list, row by row, with the line and byte range
-// of every row so that a writer can rewrite rows and keep every other byte. Values are views
-// into the text, which must outlive the record. The reader never ends the program: what it
-// finds wrong comes back as problems, and missing frames are for the caller to judge.
+// What our programs read from a NEF file (STAR syntax): the molecular system's sequence and the
+// first chemical shift list, row by row, with each row's line and byte range so that a writer can
+// rewrite rows and keep every other byte. Values are views into the text. The reader never ends
+// the program: problems come back as records, and missing frames are the caller's to judge.
 #pragma once
 
 #include <cstddef>

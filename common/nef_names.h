@@ -1,10 +1,7 @@
-// How NEF names residues, spin systems and atoms, in the terms of our programs. A shift row is
-// assigned when its chain and sequence code name a residue of the molecular system. Any other
-// row belongs to an unassigned spin system, named by its chain and sequence code: the common
-// convention writes the spin system's own atoms under sequence code "@12" and the atoms of the
-// residue before it (i-1, as seen by HNCACB or HN(CO)CACB) under "@12-1", in chain "@-" (other
-// programs use other chains: "#13", "@2"). "45-1" where 45 names a residue holds the i-1 atoms
-// seen from residue 45. NEF atom names map onto our atom lists' names (NMR-STAR 2.1 names).
+// How NEF names residues, spin systems and atoms, in our programs' terms. A shift row whose chain
+// and sequence code name a residue of the molecular system is assigned; any other row belongs to
+// an unassigned spin system (commonly chain "@-", own atoms "@12", i-1 atoms "@12-1"; "45-1"
+// holds the i-1 atoms seen from residue 45). NEF atom names map onto our atom lists' names.
 #pragma once
 
 #include <string>

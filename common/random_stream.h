@@ -1,7 +1,6 @@
-// A pseudo-random stream that gives the same numbers on every machine and with every compiler,
-// for simulations and searches that promise "the same seed gives the same output, byte for
-// byte": xoshiro256** seeded through splitmix64, with our own conversions to integers in a
-// range, uniform and normal deviates (the std:: distributions are implementation-defined, and
+// A pseudo-random stream that gives the same numbers on every machine and compiler, for results
+// promised "byte for byte under a seed": xoshiro256** seeded through splitmix64, with our own
+// integer, uniform and normal conversions (std:: distributions are implementation-defined, and
 // libm's log may differ in its last bit between libraries; ours uses + - * / only).
 #pragma once
 

@@ -5,10 +5,17 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A folder of this process's own under the temporary folder: test runs of other builds may run
+// at the same time.
+fs::path scratch(const std::string& name) {
+  return fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+}
 
 std::string contents(const fs::path& path) {
   std::ifstream in(path);
@@ -18,7 +25,7 @@ std::string contents(const fs::path& path) {
 }
 
 TEST(ReplaceFile, WritesANewFileAndReplacesAnOldOne) {
-  const fs::path dir = fs::temp_directory_path() / "replace_file_test_ok";
+  const fs::path dir = scratch("replace_file_test_ok");
   fs::remove_all(dir);
   fs::create_directories(dir);
   const std::string path = (dir / "out.nef").string();
@@ -33,13 +40,13 @@ TEST(ReplaceFile, WritesANewFileAndReplacesAnOldOne) {
 
 TEST(ReplaceFile, AFailedWriteLeavesNoTrace) {
   // A target inside a folder that does not exist: the temporary file cannot be made.
-  const fs::path dir = fs::temp_directory_path() / "replace_file_test_missing";
+  const fs::path dir = scratch("replace_file_test_missing");
   fs::remove_all(dir);
   EXPECT_FALSE(replace_file((dir / "out.nef").string(), "text"));
   EXPECT_FALSE(fs::exists(dir));
   // A target that is a folder: written, but the rename fails; the folder stays as it was and
   // the temporary file is gone.
-  const fs::path parent = fs::temp_directory_path() / "replace_file_test_parent";
+  const fs::path parent = scratch("replace_file_test_parent");
   fs::remove_all(parent);
   fs::create_directories(parent / "target" / "inside");
   EXPECT_FALSE(replace_file((parent / "target").string(), "text"));

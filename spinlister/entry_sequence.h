@@ -1,10 +1,7 @@
-// The polymers of an NMR-STAR entry: their residues with numbers and labels (for the molecular
-// system of a NEF file) and their sequences in one-letter codes, one per molecule (entity), for
-// spintype's sequence-aware options. Read from the residue loop of each polymer: in NMR-STAR 2.1
-// the _Residue_seq_code/_Residue_label loop of a monomeric_polymer save frame, in NMR-STAR 3 the
-// _Entity_poly_seq loop; in a NEF file, each chain of the molecular system. One-letter sequences
-// hold only the 20 standard amino acids; molecules without any (DNA, RNA, D-amino-acid
-// peptides) are left out.
+// The polymers of an entry: residues with numbers and labels (a NEF file's molecular system), and
+// one-letter sequences of the 20 standard amino acids, one per molecule, for spintype's -seq.
+// Read from each polymer's residue loop: NMR-STAR 2.1's _Residue_seq_code/_Residue_label loop of
+// a monomeric_polymer frame, NMR-STAR 3's _Entity_poly_seq loop, or a NEF file's chains.
 #pragma once
 
 #include <string>
@@ -22,5 +19,6 @@ struct EntryPolymer {
 // Every polymer residue loop of the entry, in file order (text is the whole entry file).
 std::vector<EntryPolymer> read_entry_polymers(std::string_view text);
 
-// The entry's protein sequences, in file order.
+// The entry's protein sequences, in file order; molecules without a standard amino acid (DNA,
+// RNA, D-amino-acid peptides) are left out.
 std::vector<std::string> read_entry_sequences(std::string_view text);

@@ -1,10 +1,7 @@
-// The residues and spin systems of a NEF file as spinlister lists them. Rows of the first shift
-// list whose chain and sequence code name a residue of the molecular system give that residue's
-// record (under the shift list's residue name); every other row belongs to an unassigned spin
-// system, one record of type UNK per chain and sequence code ("@-" "@12"). Rows of i-1 atoms
-// ("@12-1", "45-1") are not part of any record. Atom names are mapped to our atom lists' names
-// (nef_names.h); names that map to nothing are left out with one warning per residue type and
-// name. Records come in the order of their first row.
+// The residues and spin systems of a NEF file as spinlister lists them: one record per residue
+// of the molecular system that the first shift list names, one record of type UNK per unassigned
+// spin system (chain and sequence code, "@-" "@12"), in the order of their first rows; i-1 rows
+// ("@12-1", "45-1") belong to no record. Atom names become our atom lists' names (nef_names.h).
 #pragma once
 
 #include <string>

@@ -1,9 +1,7 @@
 // Spin systems as triple-resonance experiments give them, made from an entry's assigned shifts,
-// to test and evaluate sequential assignment. Every residue with an observed amide becomes one
-// unassigned spin system with its own shifts and copies of the i-1 shifts of the residue before
-// it (what HNCACB with CBCA(CO)NH, HNCO with HN(CA)CO, or HN(CA)HA with HN(COCA)HA measure),
-// each copy with Gaussian noise and a chance of being left out, the spin systems in shuffled
-// order. The same entry, options and seed give the same result on every machine.
+// to test and evaluate sequential assignment: every residue with an observed amide gives one
+// unassigned spin system with its own shifts and copies of the i-1 shifts (CA, CB, C, HA), with
+// noise and left-out copies, in shuffled order; the same inputs and seed give the same bytes.
 #pragma once
 
 #include <cstdint>
