@@ -11,8 +11,8 @@
 #include "params.h"
 #include "replace_file.h"
 #include "spin_simulator.h"
-#include "star_reader.h"
 #include "stream_writer.h"
+#include "whole_file.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ namespace {
 void print_usage(FILE* stream, char** argv) {
   const char* name = program_name(argv[0], "spinlister");
   std::fprintf(stream, msg_usage, name, name,
-               static_cast<unsigned long long>(default_simulation_seed), spinlister_release);
+               static_cast<unsigned long long>(default_simulation_seed));
+  std::fprintf(stream, usage_version_line, spinlister_release);
 }
 
 [[noreturn]] void fail(char** argv) {
@@ -96,7 +97,7 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
       params.unknown = true;
     } else if (file_option || simulation_option) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, msg_missing_value, arg);
+        std::fprintf(stderr, msg_option_value, arg);
         fail(argv);
       }
       const char* value = argv[++i];
