@@ -41,8 +41,8 @@ std::string_view written_span(std::string_view text, std::string_view value,
   if (at > 0 && (text[at - 1] == '\'' || text[at - 1] == '"'))
     return span(at - 1, at + value.size() + 1);
   if (at > 0 && text[at - 1] == ';') return span(at - 1, at + value.size() + 2);
-  if (at >= 2 && text[at - 1] == '\n' && text[at - 2] == ';' &&
-      (at == 2 || text[at - 3] == '\n') && previous_end != at - 1)
+  if (at >= 2 && text[at - 1] == '\n' && text[at - 2] == ';' && (at == 2 || text[at - 3] == '\n') &&
+      previous_end != at - 1)
     return span(at - 2, at + value.size() + 2);
   return span(at, at + value.size());
 }
@@ -74,13 +74,13 @@ int column(const StarItem& loop, std::string_view prefix, std::string_view name)
 }
 
 // True when every key column was found; otherwise leaves a problem naming the first missing.
-bool has_keys(StarReader& reader, const StarItem& loop, std::string_view prefix,
-              const int* columns, const char* const* names, int count) {
+bool has_keys(StarReader& reader, const StarItem& loop, std::string_view prefix, const int* columns,
+              const char* const* names, int count) {
   for (int k = 0; k < count; ++k)
     if (columns[k] < 0) {
-      reader.problems.push_back({false, loop.line,
-                                 "loop without the column " + std::string(prefix) + names[k] +
-                                     ": its rows are ignored"});
+      reader.problems.push_back(
+          {false, loop.line,
+           "loop without the column " + std::string(prefix) + names[k] + ": its rows are ignored"});
       return false;
     }
   return true;
@@ -107,8 +107,7 @@ void read_sequence(StarReader& reader, const StarItem& loop, NefEntry& entry) {
 void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   int residue = column(loop, shift_prefix, "residue_name");
   if (residue < 0) residue = column(loop, shift_prefix, "residue_type");
-  const char* const names[] = {"chain_code", "sequence_code", "residue_name", "atom_name",
-                               "value"};
+  const char* const names[] = {"chain_code", "sequence_code", "residue_name", "atom_name", "value"};
   const int cols[] = {column(loop, shift_prefix, names[0]), column(loop, shift_prefix, names[1]),
                       residue, column(loop, shift_prefix, names[3]),
                       column(loop, shift_prefix, names[4])};
@@ -182,7 +181,8 @@ NefEntry read_nef_entry(std::string_view text) {
         in_molecular_system = in_shift_list = false;
         break;
       case StarItemKind::pair:
-        if (!frame.name.empty() && ends_with(item.name, ".sf_category")) frame.category = item.value;
+        if (!frame.name.empty() && ends_with(item.name, ".sf_category"))
+          frame.category = item.value;
         break;
       case StarItemKind::loop:
       case StarItemKind::end:

@@ -28,32 +28,32 @@ struct NefField {
 
 // One row of the _nef_chemical_shift loop; "." where the loop has no such column.
 struct NefShiftRow {
-  NefField chain_code;                // chain, or a spin system's group ("@-")
-  NefField sequence_code;             // residue's code, or a spin system's ("@12", "@12-1")
-  NefField residue_name;              // residue name, "." for an untyped spin system (older
-                                      // files call the column residue_type)
-  std::string_view atom_name;         // NEF atom name (HA, HBx, HB%)
-  std::string_view value_text;        // the shift as written, ppm
-  double value;                       // the shift, ppm; NaN when value_text is not a finite
-                                      // number
-  std::string_view value_uncertainty; // as written, ppm
-  std::string_view element;           // H, C, N, ... as written
-  std::string_view isotope_number;    // 1, 13, 15, ... as written
-  long line;                          // line on which the row starts
-  std::size_t begin;                  // byte range of the row in the text: its first value's
-  std::size_t end;                    // first byte to its last value's last byte
+  NefField chain_code;                 // chain, or a spin system's group ("@-")
+  NefField sequence_code;              // residue's code, or a spin system's ("@12", "@12-1")
+  NefField residue_name;               // residue name, "." for an untyped spin system (older
+                                       // files call the column residue_type)
+  std::string_view atom_name;          // NEF atom name (HA, HBx, HB%)
+  std::string_view value_text;         // the shift as written, ppm
+  double value;                        // the shift, ppm; NaN when value_text is not a finite
+                                       // number
+  std::string_view value_uncertainty;  // as written, ppm
+  std::string_view element;            // H, C, N, ... as written
+  std::string_view isotope_number;     // 1, 13, 15, ... as written
+  long line;                           // line on which the row starts
+  std::size_t begin;                   // byte range of the row in the text: its first value's
+  std::size_t end;                     // first byte to its last value's last byte
 };
 
 struct NefEntry {
-  bool has_molecular_system = false;        // a nef_molecular_system save frame was seen
-  long molecular_system_line = 0;           // its first line
-  std::vector<NefSequenceRow> sequence;     // its _nef_sequence rows, in file order
-  bool has_shift_list = false;              // a nef_chemical_shift_list save frame was seen
-  std::string_view shift_list_name;         // the first one's frame name
-  long shift_list_line = 0;                 // its first line
-  std::vector<NefShiftRow> shifts;          // its _nef_chemical_shift rows, in file order
-  std::vector<StarProblem> problems;        // of the STAR syntax and of the two loops
-  bool failed = false;                      // a fatal STAR problem ended the reading
+  bool has_molecular_system = false;     // a nef_molecular_system save frame was seen
+  long molecular_system_line = 0;        // its first line
+  std::vector<NefSequenceRow> sequence;  // its _nef_sequence rows, in file order
+  bool has_shift_list = false;           // a nef_chemical_shift_list save frame was seen
+  std::string_view shift_list_name;      // the first one's frame name
+  long shift_list_line = 0;              // its first line
+  std::vector<NefShiftRow> shifts;       // its _nef_chemical_shift rows, in file order
+  std::vector<StarProblem> problems;     // of the STAR syntax and of the two loops
+  bool failed = false;                   // a fatal STAR problem ended the reading
 };
 
 // True when text is a NEF file: its data block's name starts with "nef_" (as NEF requires) or,

@@ -46,8 +46,16 @@ const char* const sample =
 std::string sequence_to_string(const NefEntry& e) {
   std::string s;
   for (const NefSequenceRow& r : e.sequence)
-    s.append(r.chain_code).append(" ").append(r.sequence_code).append(" ").append(r.residue_name)
-        .append(" ").append(r.linking).append(" @").append(std::to_string(r.line)).append("\n");
+    s.append(r.chain_code)
+        .append(" ")
+        .append(r.sequence_code)
+        .append(" ")
+        .append(r.residue_name)
+        .append(" ")
+        .append(r.linking)
+        .append(" @")
+        .append(std::to_string(r.line))
+        .append("\n");
   return s;
 }
 
@@ -139,7 +147,8 @@ TEST(NefEntry, ValuesThatAreNoFiniteNumberReadAsNaN) {
     const std::string text = std::string("save_nef_chemical_shift_list_1\nloop_\n") +
                              "_nef_chemical_shift.chain_code _nef_chemical_shift.sequence_code\n"
                              "_nef_chemical_shift.residue_name _nef_chemical_shift.atom_name\n"
-                             "_nef_chemical_shift.value\nA 1 ALA CA '" + v + "'\nstop_\nsave_\n";
+                             "_nef_chemical_shift.value\nA 1 ALA CA '" +
+                             v + "'\nstop_\nsave_\n";
     const NefEntry e = read_nef_entry(text);
     ASSERT_EQ(e.shifts.size(), 1u) << v;
     EXPECT_TRUE(std::isnan(e.shifts[0].value)) << v;
@@ -152,7 +161,8 @@ TEST(NefEntry, ValuesThatAreNoFiniteNumberReadAsNaN) {
 }
 
 TEST(NefEntry, NefIsKnownByItsFirstTag) {
-  EXPECT_TRUE(is_nef_text("data_nef_x\nsave_nef_nmr_meta_data\n_nef_nmr_meta_data.sf_category x\n"));
+  EXPECT_TRUE(
+      is_nef_text("data_nef_x\nsave_nef_nmr_meta_data\n_nef_nmr_meta_data.sf_category x\n"));
   EXPECT_TRUE(is_nef_text("loop_ _nef_sequence.index 1 stop_"));
   // The name tells even when the syntax breaks before the first tag is read whole.
   EXPECT_TRUE(is_nef_text("data_nef_x\nloop_ _nef_sequence.index 'broken\n"));

@@ -41,7 +41,8 @@ std::vector<std::string_view> exact_or_wildcard(std::string_view residue,
 NefResidueIndex nef_residue_index(const std::vector<NefSequenceRow>& sequence) {
   NefResidueIndex index;
   for (std::size_t i = 0; i < sequence.size(); ++i)
-    index.keys.push_back({{sequence[i].chain_code, sequence[i].sequence_code}, static_cast<int>(i)});
+    index.keys.push_back(
+        {{sequence[i].chain_code, sequence[i].sequence_code}, static_cast<int>(i)});
   // Stable: of two rows with one name, the first stays first and is the one found.
   std::stable_sort(index.keys.begin(), index.keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -21,14 +21,15 @@ enum class NefOwner {
 
 struct NefPlace {
   NefOwner owner;
-  int residue;                 // index into the sequence for residue owners, else -1
-  std::string_view code;       // the residue's or spin system's sequence code, without "-1"
+  int residue;            // index into the sequence for residue owners, else -1
+  std::string_view code;  // the residue's or spin system's sequence code, without "-1"
 };
 
 // The residues of a molecular system by chain and sequence code, for look-ups.
 struct NefResidueIndex {
-  std::vector<std::pair<std::pair<std::string_view, std::string_view>, int>> keys;  // sorted
-                                                        // (chain, code) -> index in sequence
+  std::vector<std::pair<std::pair<std::string_view, std::string_view>, int>>
+      keys;  // sorted
+             // (chain, code) -> index in sequence
 };
 
 // The index of sequence (which must outlive it). A residue named twice keeps its first row.

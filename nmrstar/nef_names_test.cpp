@@ -19,23 +19,31 @@ TEST(NefNames, AtomNamesMapOntoTheAtomListsNames) {
     const char* ours;  // blank-separated; empty: stands for nothing
   };
   const Case cases[] = {
-      {"ALA", "HA", "HA"},          {"ALA", "CB", "CB"},          {"ALA", "HB%", "HB"},
-      {"ALA", "HB1", "HB"},         {"ALA", "HB", "HB"},          {"SER", "HBx", "HB2"},
-      {"SER", "HBy", "HB3"},        {"SER", "HB%", "HB2 HB3"},    {"GLY", "HAx", "HA2"},
-      {"GLY", "HAy", "HA3"},        {"GLY", "HA%", "HA2 HA3"},    {"LEU", "HD1%", "HD1"},
-      {"LEU", "HDx%", "HD1"},       {"LEU", "HDy%", "HD2"},       {"LEU", "HD%", "HD1 HD2"},
-      {"LEU", "CDx", "CD1"},        {"LEU", "CDy", "CD2"},        {"LEU", "HD21", "HD2"},
-      {"VAL", "HGx%", "HG1"},       {"VAL", "HGy%", "HG2"},       {"VAL", "CGy", "CG2"},
-      {"ILE", "HG1x", "HG12"},      {"ILE", "HG1y", "HG13"},      {"ILE", "HG2%", "HG2"},
-      {"ILE", "HD1%", "HD1"},       {"ILE", "HG1%", "HG12 HG13"}, {"ASN", "HD2x", "HD21"},
-      {"ASN", "HD2%", "HD21 HD22"}, {"TYR", "HDy", "HD2"},        {"TYR", "CEx", "CE1"},
-      {"LYS", "HZ%", "HZ"},         {"MET", "HE%", "HE"},         {"THR", "HG2%", "HG2"},
-      {"ARG", "NHy", "NH2"},        {"ALA", "H%", ""},            {"ALA", "H*", ""},
-      {"ALA", "HG", ""},            {"SER", "HBz", ""},           {"GLY", "HB%", ""},
-      {"UNK", "CA", ""},            {".", "HA", ""},              {"ala", "HA", ""},
+      {"ALA", "HA", "HA"},       {"ALA", "CB", "CB"},
+      {"ALA", "HB%", "HB"},      {"ALA", "HB1", "HB"},
+      {"ALA", "HB", "HB"},       {"SER", "HBx", "HB2"},
+      {"SER", "HBy", "HB3"},     {"SER", "HB%", "HB2 HB3"},
+      {"GLY", "HAx", "HA2"},     {"GLY", "HAy", "HA3"},
+      {"GLY", "HA%", "HA2 HA3"}, {"LEU", "HD1%", "HD1"},
+      {"LEU", "HDx%", "HD1"},    {"LEU", "HDy%", "HD2"},
+      {"LEU", "HD%", "HD1 HD2"}, {"LEU", "CDx", "CD1"},
+      {"LEU", "CDy", "CD2"},     {"LEU", "HD21", "HD2"},
+      {"VAL", "HGx%", "HG1"},    {"VAL", "HGy%", "HG2"},
+      {"VAL", "CGy", "CG2"},     {"ILE", "HG1x", "HG12"},
+      {"ILE", "HG1y", "HG13"},   {"ILE", "HG2%", "HG2"},
+      {"ILE", "HD1%", "HD1"},    {"ILE", "HG1%", "HG12 HG13"},
+      {"ASN", "HD2x", "HD21"},   {"ASN", "HD2%", "HD21 HD22"},
+      {"TYR", "HDy", "HD2"},     {"TYR", "CEx", "CE1"},
+      {"LYS", "HZ%", "HZ"},      {"MET", "HE%", "HE"},
+      {"THR", "HG2%", "HG2"},    {"ARG", "NHy", "NH2"},
+      {"ALA", "H%", ""},         {"ALA", "H*", ""},
+      {"ALA", "HG", ""},         {"SER", "HBz", ""},
+      {"GLY", "HB%", ""},        {"UNK", "CA", ""},
+      {".", "HA", ""},           {"ala", "HA", ""},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(joined(star_names_of_nef_atom(c.residue, c.nef)), c.ours) << c.residue << " " << c.nef;
+    EXPECT_EQ(joined(star_names_of_nef_atom(c.residue, c.nef)), c.ours)
+        << c.residue << " " << c.nef;
 }
 
 TEST(NefNames, MethylPseudoAtomsGainTheWildcard) {
@@ -47,9 +55,10 @@ TEST(NefNames, MethylPseudoAtomsGainTheWildcard) {
 }
 
 TEST(NefNames, RowsBelongToResiduesOrSpinSystems) {
-  const std::vector<NefSequenceRow> sequence = {
-      {"A", "-1", "GLY", "start", 1}, {"A", "0", "SER", "middle", 2},
-      {"A", "45", "LYS", "middle", 3}, {"B", "45", "ALA", "end", 4}};
+  const std::vector<NefSequenceRow> sequence = {{"A", "-1", "GLY", "start", 1},
+                                                {"A", "0", "SER", "middle", 2},
+                                                {"A", "45", "LYS", "middle", 3},
+                                                {"B", "45", "ALA", "end", 4}};
   const NefResidueIndex index = nef_residue_index(sequence);
   struct Case {
     const char* chain;

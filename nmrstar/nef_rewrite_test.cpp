@@ -14,39 +14,37 @@ const std::string header =
     "      _nef_chemical_shift.atom_name\n"
     "      _nef_chemical_shift.value\n"
     "\n";
-const std::string before =
-    header +
-    "      @-    @12     .    H    8.31   # own amide\n"
-    "      @-    @12     .    N    121.5\n"
-    "      @-    @12-1   .    CA   55.2\n"
-    "      @-    @7      .    CA   61.0\n"
-    "      A     3       ALA  CA   52.5\n"
-    "      B 1 GLY H 8.0  B 1 GLY N 109\n"
-    "   stop_\n"
-    "save_\n";
+const std::string before = header +
+                           "      @-    @12     .    H    8.31   # own amide\n"
+                           "      @-    @12     .    N    121.5\n"
+                           "      @-    @12-1   .    CA   55.2\n"
+                           "      @-    @7      .    CA   61.0\n"
+                           "      A     3       ALA  CA   52.5\n"
+                           "      B 1 GLY H 8.0  B 1 GLY N 109\n"
+                           "   stop_\n"
+                           "save_\n";
 
 TEST(NefRewrite, RowsAreKeptDroppedOrMovedAndEveryOtherByteStays) {
   const NefEntry entry = read_nef_entry(before);
   ASSERT_EQ(entry.shifts.size(), 7u);
   const std::vector<NefRowEdit> edits = {
-      {NefRowAction::rewrite, "A", "45", "LYS"},        // shorter and longer values
+      {NefRowAction::rewrite, "A", "45", "LYS"},         // shorter and longer values
       {NefRowAction::rewrite, "#13", "1234567", "LYS"},  // a value that needs quotes
       {NefRowAction::drop, "", "", ""},                  // a row alone on its line
       {NefRowAction::keep, "", "", ""},
-      {},                                                // keep, by default
-      {NefRowAction::drop, "", "", ""},                  // a row that shares its line
-      {NefRowAction::rewrite, "C", "2", "my res"},       // no blanks to spare after it
+      {},                                           // keep, by default
+      {NefRowAction::drop, "", "", ""},             // a row that shares its line
+      {NefRowAction::rewrite, "C", "2", "my res"},  // no blanks to spare after it
   };
   const std::string after = rewrite_nef_shifts(before, entry, edits);
-  EXPECT_EQ(after,
-            header +
-            "      A     45      LYS  H    8.31   # own amide\n"
-            "      '#13' 1234567 LYS  N    121.5\n"
-            "      @-    @7      .    CA   61.0\n"
-            "      A     3       ALA  CA   52.5\n"
-            "      C 2 'my res' N 109\n"
-            "   stop_\n"
-            "save_\n");
+  EXPECT_EQ(after, header +
+                       "      A     45      LYS  H    8.31   # own amide\n"
+                       "      '#13' 1234567 LYS  N    121.5\n"
+                       "      @-    @7      .    CA   61.0\n"
+                       "      A     3       ALA  CA   52.5\n"
+                       "      C 2 'my res' N 109\n"
+                       "   stop_\n"
+                       "save_\n");
   // The result reads back as the edits say.
   const NefEntry reread = read_nef_entry(after);
   ASSERT_EQ(reread.shifts.size(), 5u);

@@ -61,12 +61,12 @@ std::string tag_name(std::string_view category, std::string_view tag) {
 void append_pairs(std::string& out, std::string_view category,
                   const std::vector<std::pair<std::string, std::string>>& pairs) {
   std::vector<std::vector<std::string>> rows;
-  for (const auto& [tag, value] : pairs) rows.push_back({tag_name(category, tag), star_value(value)});
+  for (const auto& [tag, value] : pairs)
+    rows.push_back({tag_name(category, tag), star_value(value)});
   append_table(out, rows, "   ");
 }
 
-void append_loop(std::string& out, std::string_view category,
-                 const std::vector<std::string>& tags,
+void append_loop(std::string& out, std::string_view category, const std::vector<std::string>& tags,
                  const std::vector<std::vector<std::string>>& rows) {
   out += "\n   loop_\n";
   for (const std::string& tag : tags) out.append("      ").append(tag_name(category, tag)) += '\n';
@@ -105,8 +105,7 @@ std::string nef_text(const NefDocument& document) {
 
   out += "save_nef_molecular_system\n";
   append_pairs(out, "nef_molecular_system",
-               {{"sf_category", "nef_molecular_system"},
-                {"sf_framecode", "nef_molecular_system"}});
+               {{"sf_category", "nef_molecular_system"}, {"sf_framecode", "nef_molecular_system"}});
   std::vector<std::vector<std::string>> rows;
   for (const NefResidue& r : document.sequence)
     rows.push_back({std::to_string(rows.size() + 1), star_value(r.chain_code),

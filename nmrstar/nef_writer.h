@@ -28,11 +28,11 @@ struct NefShift {
 };
 
 struct NefDocument {
-  std::string data_name;         // the data block's name, "nef_" and the project's name
-  std::string program_name;      // written in the metadata frame
-  std::string program_version;   // written in the metadata frame
-  std::string uuid;              // the metadata's identifier of the data set
-  std::string shift_list_name;   // the shift list's frame: nef_chemical_shift_list_<this>
+  std::string data_name;             // the data block's name, "nef_" and the project's name
+  std::string program_name;          // written in the metadata frame
+  std::string program_version;       // written in the metadata frame
+  std::string uuid;                  // the metadata's identifier of the data set
+  std::string shift_list_name;       // the shift list's frame: nef_chemical_shift_list_<this>
   std::vector<NefResidue> sequence;  // the molecular system, chain after chain
   std::vector<NefShift> shifts;      // the shift list, in the order to be written
 };

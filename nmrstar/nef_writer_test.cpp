@@ -12,22 +12,37 @@ TEST(NefWriter, ValuesAreQuotedWhereStarNeedsIt) {
     const char* written;
   };
   const Case cases[] = {
-      {"ALA", "ALA"},          {"@12-1", "@12-1"},          {".", "."},
-      {"55.123", "55.123"},    {"", "''"},                  {"two words", "'two words'"},
-      {"_tag", "'_tag'"},      {"#13", "'#13'"},            {"$frame", "'$frame'"},
-      {";x", "';x'"},          {"[1]", "'[1]'"},            {"save_x", "'save_x'"},
-      {"LOOP_", "'LOOP_'"},    {"stop_", "'stop_'"},        {"data_1", "'data_1'"},
-      {"global_", "'global_'"}, {"a#b", "a#b"},             {"it's", "it's"},
-      {"'q", "\"'q\""},        {"\"q", "'\"q'"},            {"O'Brien's x", "\"O'Brien's x\""},
-      {"it's \"x\" y", "'it's \"x\" y'"},                  {"a' b\" c", "\n;a' b\" c\n;"},
+      {"ALA", "ALA"},
+      {"@12-1", "@12-1"},
+      {".", "."},
+      {"55.123", "55.123"},
+      {"", "''"},
+      {"two words", "'two words'"},
+      {"_tag", "'_tag'"},
+      {"#13", "'#13'"},
+      {"$frame", "'$frame'"},
+      {";x", "';x'"},
+      {"[1]", "'[1]'"},
+      {"save_x", "'save_x'"},
+      {"LOOP_", "'LOOP_'"},
+      {"stop_", "'stop_'"},
+      {"data_1", "'data_1'"},
+      {"global_", "'global_'"},
+      {"a#b", "a#b"},
+      {"it's", "it's"},
+      {"'q", "\"'q\""},
+      {"\"q", "'\"q'"},
+      {"O'Brien's x", "\"O'Brien's x\""},
+      {"it's \"x\" y", "'it's \"x\" y'"},
+      {"a' b\" c", "\n;a' b\" c\n;"},
       {"two\nlines", "\n;two\nlines\n;"},
   };
   for (const Case& c : cases) EXPECT_EQ(star_value(c.value), c.written) << c.value;
 }
 
 TEST(NefWriter, QuotedValuesReadBackAsWritten) {
-  const char* values[] = {"", "two words", "#13", "'q", "O'Brien's x", "it's \"x\" y", "a' b\" c",
-                          "two\nlines", "save_x"};
+  const char* values[] = {"",         "two words",  "#13",   "'q", "O'Brien's x", "it's \"x\" y",
+                          "a' b\" c", "two\nlines", "save_x"};
   for (const char* value : values) {
     const std::string text = "data_x\n_tag " + star_value(value) + "\n";
     StarReader reader;
@@ -40,7 +55,11 @@ TEST(NefWriter, QuotedValuesReadBackAsWritten) {
 }
 
 TEST(NefWriter, WritesACompleteFileInAlignedColumns) {
-  NefDocument document{"nef_test", "spinlister", "1.0", "spinlister-test-1", "simulated",
+  NefDocument document{"nef_test",
+                       "spinlister",
+                       "1.0",
+                       "spinlister-test-1",
+                       "simulated",
                        {{"A", "1", "MET", "start"}, {"A", "2", "ALA", "end"}},
                        {{"@-", "@1", ".", "HB%", "1.39", ".", "H", "1"},
                         {"@-", "@1", ".", "CA", "52.5", ".", "C", "13"},

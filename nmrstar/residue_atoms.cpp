@@ -6,8 +6,8 @@
 namespace {
 
 constexpr ProtonGroup group_table[] = {
-    {"ALA", "HB"},  {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
-    {"MET", "HE"},  {"THR", "HG2"}, {"VAL", "HG1"}, {"VAL", "HG2"}, {"LYS", "HZ"},
+    {"ALA", "HB"}, {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
+    {"MET", "HE"}, {"THR", "HG2"}, {"VAL", "HG1"}, {"VAL", "HG2"}, {"LYS", "HZ"},
 };
 
 // One residue's atoms, blank-separated: the atoms of examples/atoms_bmrb_all.in and tryptophan's

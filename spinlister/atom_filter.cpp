@@ -41,7 +41,7 @@ bool filter_keeps(const AtomFilter& filter, std::string_view residue, std::strin
     const std::string atom_key = std::string(atom) + " " + type;
     return std::binary_search(filter.atoms.begin(), filter.atoms.end(), atom_key);
   }
-  const std::string key = shifttally_atom_key(std::string(residue), std::string(atom),
-                                              std::string(1, type), false);
+  const std::string key =
+      shifttally_atom_key(std::string(residue), std::string(atom), std::string(1, type), false);
   return std::binary_search(filter.keys.begin(), filter.keys.end(), key);
 }

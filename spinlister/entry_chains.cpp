@@ -41,7 +41,8 @@ EntryChains entry_chains(const EntryResidues& entry, const std::vector<EntryPoly
     for (const EntryPolymer& polymer : polymers)
       for (const auto* numbering : {&polymer.numbers, &polymer.author_numbers}) {
         std::size_t found = 0;
-        for (std::size_t r : residues) found += position_in(polymer, *numbering, entry.residues[r]) >= 0;
+        for (std::size_t r : residues)
+          found += position_in(polymer, *numbering, entry.residues[r]) >= 0;
         if (found > best) best = found, chain.polymer = &polymer, chain.numbers = numbering;
       }
     if (chain.polymer == nullptr) {

@@ -11,13 +11,13 @@
 #include "entry_sequence.h"
 
 struct EntryChain {
-  std::string code;                        // chain code: A, B, ... in order of first appearance
-  const EntryPolymer* polymer;             // its residues (one of the polymers given)
-  const std::vector<std::string>* numbers; // the polymer's numbering the shift list uses
-                                           // (its numbers or the author's)
-  std::vector<int> residue_at;             // per residue of the polymer: its index in the
-                                           // entry's residues, or -1 when the shift list has
-                                           // none for it
+  std::string code;                         // chain code: A, B, ... in order of first appearance
+  const EntryPolymer* polymer;              // its residues (one of the polymers given)
+  const std::vector<std::string>* numbers;  // the polymer's numbering the shift list uses
+                                            // (its numbers or the author's)
+  std::vector<int> residue_at;              // per residue of the polymer: its index in the
+                                            // entry's residues, or -1 when the shift list has
+                                            // none for it
 };
 
 struct EntryChains {

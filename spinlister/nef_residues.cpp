@@ -63,7 +63,8 @@ Record start_record(const std::string& path, const NefEntry& nef, const NefPlace
   Record record;
   const std::string chain = text(row.chain_code.text), code = text(place.code);
   if (place.owner == NefOwner::residue) {
-    const std::string_view in_sequence = nef.sequence[static_cast<std::size_t>(place.residue)].residue_name;
+    const std::string_view in_sequence =
+        nef.sequence[static_cast<std::size_t>(place.residue)].residue_name;
     std::string_view name = in_sequence;
     if (row.residue_name.text != "." && row.residue_name.text != in_sequence) {
       if (renamed.count++ == 0) renamed.first = &row, renamed.sequence_name = in_sequence;
@@ -94,8 +95,8 @@ Record start_record(const std::string& path, const NefEntry& nef, const NefPlace
 // Lists the row's shift under each of our atom names it stands for; a name listed before keeps
 // its first value (with a warning when the values differ).
 void add_shift(const std::string& path, const NefShiftRow& row,
-               const std::vector<std::string_view>& names, Record& record,
-               ListedResidue& residue, EntryResidues& entry) {
+               const std::vector<std::string_view>& names, Record& record, ListedResidue& residue,
+               EntryResidues& entry) {
   const std::string value = canonical_shift(row.value);
   for (std::string_view name : names) {
     std::size_t i = 0;
@@ -137,11 +138,11 @@ void read_nef_residues(const std::string& path, std::string_view nef_text, Entry
     const NefPlace place = nef_place(index, row.chain_code.text, row.sequence_code.text);
     if (place.owner == NefOwner::residue_previous || place.owner == NefOwner::spin_system_previous)
       continue;
-    const auto [at, fresh] = record_of.try_emplace({row.chain_code.text, place.code}, records.size());
+    const auto [at, fresh] =
+        record_of.try_emplace({row.chain_code.text, place.code}, records.size());
     if (fresh) records.push_back(start_record(path, nef, place, row, entry, renamed));
     Record& record = records[at->second];
-    const std::string_view element =
-        row.element != "." ? row.element : row.atom_name.substr(0, 1);
+    const std::string_view element = row.element != "." ? row.element : row.atom_name.substr(0, 1);
     if (record.skipped || (element != "H" && element != "C" && element != "N")) continue;
     if (!(row.value >= shift_min && row.value <= shift_max)) {
       entry.messages.push_back(format_text(
@@ -165,17 +166,18 @@ void read_nef_residues(const std::string& path, std::string_view nef_text, Entry
     add_shift(path, row, names, record, entry.residues[at->second], entry);
   }
   if (renamed.count > 0)
-    entry.messages.push_back(format_text(
-        msg_nef_renamed, renamed.count, path.c_str(), text(renamed.first->chain_code.text).c_str(),
-        text(renamed.first->sequence_code.text).c_str(),
-        text(renamed.first->residue_name.text).c_str(), renamed.first->line,
-        text(renamed.sequence_name).c_str()));
+    entry.messages.push_back(format_text(msg_nef_renamed, renamed.count, path.c_str(),
+                                         text(renamed.first->chain_code.text).c_str(),
+                                         text(renamed.first->sequence_code.text).c_str(),
+                                         text(renamed.first->residue_name.text).c_str(),
+                                         renamed.first->line, text(renamed.sequence_name).c_str()));
   for (const Unmapped& u : unmapped)
     entry.messages.push_back(format_text(msg_nef_unmapped, u.atom.c_str(), u.residue.c_str(),
                                          path.c_str(), u.rows, u.line));
   std::erase_if(entry.residues, [](const ListedResidue& r) { return r.shifts.empty(); });
   if (entry.residues.empty()) {
-    entry.messages.push_back(format_text(msg_nef_no_spin_system, path.c_str(), nef.shift_list_line));
+    entry.messages.push_back(
+        format_text(msg_nef_no_spin_system, path.c_str(), nef.shift_list_line));
     entry.failed = true;
   }
 }

@@ -48,8 +48,8 @@ const char* isotope_of(char type) { return type == 'H' ? "1" : type == 'C' ? "13
 std::string written_value(const ListedShift& shift, double deviation, double normal) {
   if (deviation == 0) return shift.value;
   char text[64];
-  std::snprintf(text, sizeof text, "%.3f", std::strtod(shift.value.c_str(), nullptr) +
-                                               deviation * normal);
+  std::snprintf(text, sizeof text, "%.3f",
+                std::strtod(shift.value.c_str(), nullptr) + deviation * normal);
   return text;
 }
 
@@ -66,8 +66,10 @@ void add_sequence(const EntryChains& chains, NefDocument& document) {
     const std::size_t n = chain.polymer->labels.size();
     for (std::size_t p = 0; p < n; ++p)
       document.sequence.push_back({chain.code, (*chain.numbers)[p], chain.polymer->labels[p],
-                                   n == 1 ? "single" : p == 0 ? "start" : p + 1 == n ? "end"
-                                                                                      : "middle"});
+                                   n == 1       ? "single"
+                                   : p == 0     ? "start"
+                                   : p + 1 == n ? "end"
+                                                : "middle"});
   }
 }
 

@@ -16,10 +16,10 @@
 inline constexpr std::uint64_t default_simulation_seed = 1;
 
 struct SimulationParams {
-  double noise_c = 0;                         // noise on 13C and 15N shifts: standard
-                                              // deviation, ppm
-  double noise_h = 0;                         // noise on 1H shifts: standard deviation, ppm
-  double drop = 0;                            // chance that a shift copy is left out, 0..1
+  double noise_c = 0;                            // noise on 13C and 15N shifts: standard
+                                                 // deviation, ppm
+  double noise_h = 0;                            // noise on 1H shifts: standard deviation, ppm
+  double drop = 0;                               // chance that a shift copy is left out, 0..1
   std::uint64_t seed = default_simulation_seed;  // of the random stream
 };
 
@@ -32,8 +32,8 @@ struct SimulatedTruth {
 };
 
 struct Simulation {
-  NefDocument document;                // the NEF file: molecular system and shift list
-  std::vector<SimulatedTruth> truth;   // one per spin system written, in the file's order
+  NefDocument document;               // the NEF file: molecular system and shift list
+  std::vector<SimulatedTruth> truth;  // one per spin system written, in the file's order
 };
 
 // The atoms of the residue before a spin system whose shifts it carries (i-1): CA, CB, C and HA

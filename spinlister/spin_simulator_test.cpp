@@ -19,12 +19,22 @@ struct TinyEntry {
     entry.entry_id = "tiny";
     entry.residues = {
         {"", "1", "MET", {{"H", 'H', "8.5"}, {"N", 'N', "121"}, {"CA", 'C', "55.5"}}},
-        {"", "2", "ALA",
-         {{"H", 'H', "8.25"}, {"N", 'N', "123.4"}, {"CA", 'C', "52.5"}, {"CB", 'C', "19.1"},
+        {"",
+         "2",
+         "ALA",
+         {{"H", 'H', "8.25"},
+          {"N", 'N', "123.4"},
+          {"CA", 'C', "52.5"},
+          {"CB", 'C', "19.1"},
           {"HB", 'H', "1.39"}}},
         {"", "3", "PRO", {{"CA", 'C', "63.2"}, {"CB", 'C', "32.1"}, {"CD", 'C', "50.4"}}},
-        {"", "4", "GLY",
-         {{"H", 'H', "8.4"}, {"N", 'N', "109"}, {"CA", 'C', "45.2"}, {"HA2", 'H', "3.97"},
+        {"",
+         "4",
+         "GLY",
+         {{"H", 'H', "8.4"},
+          {"N", 'N', "109"},
+          {"CA", 'C', "45.2"},
+          {"HA2", 'H', "3.97"},
           {"HA3", 'H', "3.85"}}},
         {"", "6", "LYS", {{"H", 'H', "8.1"}, {"N", 'N', "120.5"}, {"CA", 'C', "56.3"}}},
     };
@@ -71,8 +81,8 @@ TEST(SpinSimulator, WithoutNoiseEveryCopyIsTheEntrysValue) {
   const Simulation s = tiny.run({});
   const std::map<std::string, std::string> of = residue_of(s);
   std::map<std::string, std::string> expected = {
-      {"2 HB%", "1.39"},  {"2 CA", "52.5"},   {"2 H", "8.25"}, {"2-1 CA", "55.5"},
-      {"4 HA2", "3.97"},  {"4-1 CB", "32.1"}, {"4-1 CA", "63.2"}, {"6 N", "120.5"}};
+      {"2 HB%", "1.39"}, {"2 CA", "52.5"},   {"2 H", "8.25"},    {"2-1 CA", "55.5"},
+      {"4 HA2", "3.97"}, {"4-1 CB", "32.1"}, {"4-1 CA", "63.2"}, {"6 N", "120.5"}};
   for (const NefShift& row : s.document.shifts) {
     const bool previous = row.sequence_code.ends_with("-1");
     const std::string system =
@@ -102,9 +112,15 @@ TEST(SpinSimulator, DropLeavesCopiesOutAndSpinSystemsWithoutCopiesVanish) {
   for (int i = 1; i <= 200; ++i) {
     polymers[0].numbers.push_back(std::to_string(i));
     polymers[0].labels.push_back("ALA");
-    entry.residues.push_back({"", std::to_string(i), "ALA",
-                              {{"H", 'H', "8.2"}, {"N", 'N', "123"}, {"CA", 'C', "52.5"},
-                               {"CB", 'C', "19"}, {"C", 'C', "177.5"}, {"HA", 'H', "4.3"}}});
+    entry.residues.push_back({"",
+                              std::to_string(i),
+                              "ALA",
+                              {{"H", 'H', "8.2"},
+                               {"N", 'N', "123"},
+                               {"CA", 'C', "52.5"},
+                               {"CB", 'C', "19"},
+                               {"C", 'C', "177.5"},
+                               {"HA", 'H', "4.3"}}});
   }
   const EntryChains chains = entry_chains(entry, polymers, "ala.str");
   params.drop = 0.5;
