@@ -26,10 +26,8 @@ AtomFilter read_atom_filter(const char* fname, std::string& error) {
       return filter;
     }
     filter.keys.push_back(shifttally_atom_key(e.residue, e.atom, e.type, false));
-    filter.atoms.push_back(e.atom + " " + e.type.substr(0, 1));
   }
   std::sort(filter.keys.begin(), filter.keys.end());
-  std::sort(filter.atoms.begin(), filter.atoms.end());
   filter.active = true;
   return filter;
 }
@@ -38,8 +36,11 @@ bool filter_keeps(const AtomFilter& filter, std::string_view residue, std::strin
                   char type) {
   if (!filter.active) return true;
   if (aa3_index(std::string(residue).c_str()) < 0) {
-    const std::string atom_key = std::string(atom) + " " + type;
-    return std::binary_search(filter.atoms.begin(), filter.atoms.end(), atom_key);
+    // Keys are "RES ATOM T": the atom of any residue is the key's end.
+    std::string end = " ";
+    end.append(atom).append(" ") += type;
+    return std::any_of(filter.keys.begin(), filter.keys.end(),
+                       [&](const std::string& key) { return key.ends_with(end); });
   }
   const std::string key =
       shifttally_atom_key(std::string(residue), std::string(atom), std::string(1, type), false);

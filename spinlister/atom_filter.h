@@ -9,7 +9,6 @@
 struct AtomFilter {
   bool active = false;             // false: every H, C and N shift is kept
   std::vector<std::string> keys;   // "RES ATOM T" keys of the listed atoms, sorted
-  std::vector<std::string> atoms;  // "ATOM T" of the listed atoms of any residue, sorted
 };
 
 // The filter of an atom list, or the reason it cannot be read ("Error: ..." text).

@@ -24,7 +24,7 @@ void add_shift(EntryResidues& entry, const std::string& path, bool starts_residu
     if (aa3_index(label.c_str()) < 0)
       entry.messages.push_back(
           format_text(msg_nonstandard, label.c_str(), number.c_str(), path.c_str()));
-    entry.residues.push_back({std::string(row.assembly), number, label, {}});
+    entry.residues.push_back({number, label, {}, std::string(row.assembly)});
   }
   if (aa3_index(label.c_str()) < 0) return;
   char letter = row.type.empty() ? ' ' : row.type[0];

@@ -18,12 +18,12 @@ struct ListedShift {
 };
 
 struct ListedResidue {
-  std::string molecule;             // its molecule: NMR-STAR 3's Entity_assembly_ID, NEF's
-                                    // chain code; empty for NMR-STAR 2.1
   std::string number;               // residue sequence number (NEF: sequence code) as written
   std::string label;                // residue label (ALA); UNK for an unassigned spin system
   std::vector<ListedShift> shifts;  // in entry order; a repeated atom keeps its later value
                                     // (NEF: its first)
+  std::string molecule = "";        // its molecule: NMR-STAR 3's Entity_assembly_ID, NEF's
+                                    // chain code; empty for NMR-STAR 2.1
   bool assigned = true;             // false for a NEF file's unassigned spin system
 };
 

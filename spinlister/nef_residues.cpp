@@ -76,7 +76,7 @@ Record start_record(const std::string& path, const NefEntry& nef, const NefPlace
                                            record.type.c_str(), path.c_str(), row.line));
       record.skipped = true;
     }
-    entry.residues.push_back({chain, code, record.type, {}, true});
+    entry.residues.push_back({code, record.type, {}, chain, true});
     return record;
   }
   if (code.empty() || code[0] != '@')
@@ -88,7 +88,7 @@ Record start_record(const std::string& path, const NefEntry& nef, const NefPlace
   else if (given != ".")
     entry.messages.push_back(format_text(msg_nef_unknown_type, chain.c_str(), code.c_str(),
                                          path.c_str(), row.line, text(given).c_str()));
-  entry.residues.push_back({chain, code, "UNK", {}, false});
+  entry.residues.push_back({code, "UNK", {}, chain, false});
   return record;
 }
 

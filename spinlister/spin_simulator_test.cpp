@@ -18,25 +18,23 @@ struct TinyEntry {
   TinyEntry() {
     entry.entry_id = "tiny";
     entry.residues = {
-        {"", "1", "MET", {{"H", 'H', "8.5"}, {"N", 'N', "121"}, {"CA", 'C', "55.5"}}},
-        {"",
-         "2",
+        {"1", "MET", {{"H", 'H', "8.5"}, {"N", 'N', "121"}, {"CA", 'C', "55.5"}}},
+        {"2",
          "ALA",
          {{"H", 'H', "8.25"},
           {"N", 'N', "123.4"},
           {"CA", 'C', "52.5"},
           {"CB", 'C', "19.1"},
           {"HB", 'H', "1.39"}}},
-        {"", "3", "PRO", {{"CA", 'C', "63.2"}, {"CB", 'C', "32.1"}, {"CD", 'C', "50.4"}}},
-        {"",
-         "4",
+        {"3", "PRO", {{"CA", 'C', "63.2"}, {"CB", 'C', "32.1"}, {"CD", 'C', "50.4"}}},
+        {"4",
          "GLY",
          {{"H", 'H', "8.4"},
           {"N", 'N', "109"},
           {"CA", 'C', "45.2"},
           {"HA2", 'H', "3.97"},
           {"HA3", 'H', "3.85"}}},
-        {"", "6", "LYS", {{"H", 'H', "8.1"}, {"N", 'N', "120.5"}, {"CA", 'C', "56.3"}}},
+        {"6", "LYS", {{"H", 'H', "8.1"}, {"N", 'N', "120.5"}, {"CA", 'C', "56.3"}}},
     };
     chains = entry_chains(entry, polymers, "tiny.str");
   }
@@ -112,8 +110,7 @@ TEST(SpinSimulator, DropLeavesCopiesOutAndSpinSystemsWithoutCopiesVanish) {
   for (int i = 1; i <= 200; ++i) {
     polymers[0].numbers.push_back(std::to_string(i));
     polymers[0].labels.push_back("ALA");
-    entry.residues.push_back({"",
-                              std::to_string(i),
+    entry.residues.push_back({std::to_string(i),
                               "ALA",
                               {{"H", 'H', "8.2"},
                                {"N", 'N', "123"},
@@ -172,7 +169,7 @@ TEST(EntryChains, APolymerAndNumberingAreChosenByTheResiduesTheyHold) {
       {{"1", "2"}, {}, {"GLY", "GLY"}},
       {{"1", "2", "3"}, {"10", "11", "12"}, {"MET", "LYS", "ALA"}}};
   EntryResidues entry;
-  entry.residues = {{"", "11", "LYS", {}}, {"", "12", "ALA", {}}, {"", "13", "ALA", {}}};
+  entry.residues = {{"11", "LYS", {}}, {"12", "ALA", {}}, {"13", "ALA", {}}};
   const EntryChains chains = entry_chains(entry, polymers, "e.str");
   ASSERT_EQ(chains.chains.size(), 1u);
   EXPECT_EQ(chains.chains[0].polymer, &polymers[1]);
@@ -183,7 +180,7 @@ TEST(EntryChains, APolymerAndNumberingAreChosenByTheResiduesTheyHold) {
                                       "not in its polymer's sequence (left out of the NEF "
                                       "file).\n"}));
   // Two molecules of one assembly (NMR-STAR 3) become chains A and B of the same polymer.
-  entry.residues = {{"1", "2", "LYS", {}}, {"2", "2", "LYS", {}}};
+  entry.residues = {{"2", "LYS", {}, "1"}, {"2", "LYS", {}, "2"}};
   const EntryChains dimer = entry_chains(entry, polymers, "e.str");
   ASSERT_EQ(dimer.chains.size(), 2u);
   EXPECT_EQ(dimer.chains[1].code, "B");
