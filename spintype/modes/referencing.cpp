@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <deque>
 #include <limits>
 #include <vector>
 
@@ -15,11 +16,13 @@
 namespace {
 
 constexpr double minus_infinity = -std::numeric_limits<double>::infinity();
+constexpr double negligible_log = -69.0;  // log(1e-30)
 
 // One (spin system, class, statistics set) term of a spin system's likelihood.
 struct OffsetTerm {
   int spin;                    // spin system, index in data.vdata
-  const ResidueStats* stats;   // the class's statistics in the set
+  ResidueStats view;           // the class's statistics in the set, as the spin system sees
+                               // them (unmeasured.h)
   double log_fixed;            // log of prior times set weight times the proton factor
 };
 
@@ -28,38 +31,34 @@ struct OffsetModel {
   std::vector<OffsetTerm> terms;
   std::vector<std::size_t> first;     // terms of spin system i: first[i] .. first[i + 1] - 1
   std::vector<double> log_outlier;    // per spin system: log of its floor likelihood
-  UnobservedType unobserved = UnobservedType::missing;
+  std::deque<std::vector<double>> seen_miss;  // what the views' missing fractions point into
 };
 
 // Working storage of the type factors.
 struct FactorScratch {
   AssignmentWeights weights;
-  std::vector<double> miss;
   std::vector<double> shifted;
 };
 
 // log of type t's factor of term's likelihood, t's shifts moved by -offset.
-double type_log(const ClassifierData& data, const OffsetModel& model, const OffsetTerm& term,
-                int t, double offset, FactorScratch& scratch) {
+double type_log(const ClassifierData& data, const OffsetTerm& term, int t, double offset,
+                FactorScratch& scratch) {
   const SpinSystem& spin = data.vdata[static_cast<std::size_t>(term.spin)];
-  const ResidueStats view = class_as_seen(spin, *term.stats, model.unobserved, scratch.miss);
   TypeBlock blocks[type_count];
-  type_blocks(spin, view, blocks);
+  type_blocks(spin, term.view, blocks);
   TypeBlock block = blocks[t];
   scratch.shifted.assign(block.x, block.x + block.n_obs);
   for (double& x : scratch.shifted) x -= offset;
   block.x = scratch.shifted.data();
-  return std::log(full_perm_type_sum(view, block, scratch.weights));
+  return std::log(full_perm_type_sum(term.view, block, scratch.weights));
 }
 
-// log of type t's factor of every term at offset.
-std::vector<double> factor_logs(const ClassifierData& data, const OffsetModel& model, int t,
-                                double offset, FactorScratch& scratch) {
-  std::vector<double> logs;
-  logs.reserve(model.terms.size());
-  for (const OffsetTerm& term : model.terms)
-    logs.push_back(type_log(data, model, term, t, offset, scratch));
-  return logs;
+// Writes into logs the log of type t's factor of every term at offset.
+void factor_logs(const ClassifierData& data, const OffsetModel& model, int t, double offset,
+                 FactorScratch& scratch, std::vector<double>& logs) {
+  logs.resize(model.terms.size());
+  for (std::size_t j = 0; j < model.terms.size(); ++j)
+    logs[j] = type_log(data, model.terms[j], t, offset, scratch);
 }
 
 // The log-likelihood of the input given the carbon and nitrogen factors of every term.
@@ -71,8 +70,9 @@ double log_likelihood(const OffsetModel& model, const double* carbon, const doub
       top = std::max(top, model.terms[j].log_fixed + carbon[j] + nitrogen[j]);
     double sum = std::exp(model.log_outlier[i] - top);
     for (std::size_t j = model.first[i]; j < model.first[i + 1]; ++j) {
-      const double log_term = model.terms[j].log_fixed + carbon[j] + nitrogen[j];
-      if (log_term > minus_infinity) sum += std::exp(log_term - top);
+      // A term below 1e-30 of the largest changes no digit that matters.
+      const double relative = model.terms[j].log_fixed + carbon[j] + nitrogen[j] - top;
+      if (relative > negligible_log) sum += std::exp(relative);
     }
     total += top + std::log(sum);
   }
@@ -103,16 +103,18 @@ bool within_programming(const SpinSystem& spin) {
 // Adds the terms of spin system s under one set of class statistics weighted by weight.
 void add_terms(const ClassifierData& data, OffsetModel& model, int s,
                const std::vector<ResidueStats>& sdata, const std::vector<double>* weight,
-               const std::vector<double>& prior, FactorScratch& scratch) {
+               const std::vector<double>& prior, UnobservedType unobserved,
+               FactorScratch& scratch) {
   const SpinSystem& spin = data.vdata[static_cast<std::size_t>(s)];
   for (int c = 0; c < data.class_count; ++c) {
     if (spin.res_class >= 0 && spin.res_class != c) continue;
     const ResidueStats& stats = sdata[static_cast<std::size_t>(c)];
     const double w = weight != nullptr ? (*weight)[static_cast<std::size_t>(c)] : 1.0;
     if (w <= 0.0 || engine_skipped(spin, stats)) continue;
-    OffsetTerm term{s, &stats, 0.0};
+    std::vector<double>& miss = model.seen_miss.emplace_back();
+    OffsetTerm term{s, class_as_seen(spin, stats, unobserved, miss), 0.0};
     term.log_fixed = std::log(prior[static_cast<std::size_t>(c)] * w) +
-                     type_log(data, model, term, type_H, 0.0, scratch);
+                     type_log(data, term, type_H, 0.0, scratch);
     if (term.log_fixed > minus_infinity) model.terms.push_back(term);
   }
 }
@@ -121,16 +123,16 @@ OffsetModel build_model(const ClassifierData& data, StructureStats* structure,
                         UnobservedType unobserved, const std::vector<double>& prior,
                         FactorScratch& scratch) {
   OffsetModel model;
-  model.unobserved = unobserved;
   model.first.push_back(0);
   for (int s = 0; s < data.spin_count; ++s) {
     const SpinSystem& spin = data.vdata[static_cast<std::size_t>(s)];
     if (spin.C_num + spin.N_num == 0 || !within_programming(spin)) continue;
     if (structure != nullptr) {
       for (int k = 0; k < structure_count; ++k)
-        add_terms(data, model, s, structure->sets[k].sdata, &structure->weight[k], prior, scratch);
+        add_terms(data, model, s, structure->sets[k].sdata, &structure->weight[k], prior,
+                  unobserved, scratch);
     } else {
-      add_terms(data, model, s, data.sdata, nullptr, prior, scratch);
+      add_terms(data, model, s, data.sdata, nullptr, prior, unobserved, scratch);
     }
     model.first.push_back(model.terms.size());
     model.log_outlier.push_back(spin.tot_num * std::log(reref_outlier_density));
@@ -188,55 +190,61 @@ ReferencingOffsets estimate_offsets(ClassifierData& data, StructureStats* struct
   FactorScratch scratch;
   const OffsetModel model = build_model(data, structure, unobserved, prior, scratch);
 
-  // Grid over both offsets (only the offset 0 for a nucleus that is not fitted), then each
-  // refined around the best grid point, carbon and nitrogen in turn, twice.
+  // Each offset is first searched on the grid with the other held (carbon, nitrogen, carbon
+  // again: they interact only through the class that explains a spin system), then refined
+  // around its grid point, again in turn, twice. A nucleus that is not fitted stays at 0.
   const int grid = static_cast<int>(std::lround(2 * reref_range / reref_grid_step)) + 1;
   const int zero = grid / 2;
   std::vector<std::vector<double>> carbon(static_cast<std::size_t>(grid));
   std::vector<std::vector<double>> nitrogen(static_cast<std::size_t>(grid));
   for (int i = 0; i < grid; ++i) {
     if (fit_carbon || i == zero)
-      carbon[static_cast<std::size_t>(i)] = factor_logs(data, model, type_C, grid_offset(i), scratch);
+      factor_logs(data, model, type_C, grid_offset(i), scratch, carbon[static_cast<std::size_t>(i)]);
     if (fit_nitrogen || i == zero)
-      nitrogen[static_cast<std::size_t>(i)] = factor_logs(data, model, type_N, grid_offset(i), scratch);
+      factor_logs(data, model, type_N, grid_offset(i), scratch, nitrogen[static_cast<std::size_t>(i)]);
   }
-  double best = minus_infinity;
   int best_c = zero, best_n = zero;
-  for (int i = 0; i < grid; ++i) {
-    if (!fit_carbon && i != zero) continue;
-    for (int j = 0; j < grid; ++j) {
-      if (!fit_nitrogen && j != zero) continue;
-      const double ll = log_likelihood(model, carbon[static_cast<std::size_t>(i)].data(),
-                                       nitrogen[static_cast<std::size_t>(j)].data());
-      // Ties keep the offset nearest 0 met first; the grid is walked from -range up.
-      if (ll > best || (ll == best && std::abs(i - zero) + std::abs(j - zero) <
-                                          std::abs(best_c - zero) + std::abs(best_n - zero))) {
+  double best = log_likelihood(model, carbon[static_cast<std::size_t>(zero)].data(),
+                               nitrogen[static_cast<std::size_t>(zero)].data());
+  // The grid index of the best offset of one nucleus, the other held; of equal likelihoods
+  // the one nearest 0.
+  auto scan = [&](bool of_carbon) {
+    int best_i = of_carbon ? best_c : best_n;
+    for (int i = 0; i < grid; ++i) {
+      const double ll =
+          log_likelihood(model, carbon[static_cast<std::size_t>(of_carbon ? i : best_c)].data(),
+                         nitrogen[static_cast<std::size_t>(of_carbon ? best_n : i)].data());
+      if (ll > best || (ll == best && std::abs(i - zero) < std::abs(best_i - zero))) {
         best = ll;
-        best_c = i;
-        best_n = j;
+        best_i = i;
       }
     }
-  }
+    return best_i;
+  };
+  if (fit_carbon) best_c = scan(true);
+  if (fit_nitrogen) best_n = scan(false);
+  if (fit_carbon && fit_nitrogen) best_c = scan(true);
   double dc = grid_offset(best_c), dn = grid_offset(best_n);
   if (best > minus_infinity) {
     std::vector<double> c_logs = carbon[static_cast<std::size_t>(best_c)];
     std::vector<double> n_logs = nitrogen[static_cast<std::size_t>(best_n)];
+    std::vector<double> trial;
     const double low_c = dc - reref_grid_step, high_c = dc + reref_grid_step;
     const double low_n = dn - reref_grid_step, high_n = dn + reref_grid_step;
     for (int round = 0; round < 2; ++round) {
       if (fit_carbon) {
         dc = golden_section(low_c, high_c, [&](double offset) {
-          const std::vector<double> logs = factor_logs(data, model, type_C, offset, scratch);
-          return log_likelihood(model, logs.data(), n_logs.data());
+          factor_logs(data, model, type_C, offset, scratch, trial);
+          return log_likelihood(model, trial.data(), n_logs.data());
         });
-        c_logs = factor_logs(data, model, type_C, dc, scratch);
+        factor_logs(data, model, type_C, dc, scratch, c_logs);
       }
       if (fit_nitrogen) {
         dn = golden_section(low_n, high_n, [&](double offset) {
-          const std::vector<double> logs = factor_logs(data, model, type_N, offset, scratch);
-          return log_likelihood(model, c_logs.data(), logs.data());
+          factor_logs(data, model, type_N, offset, scratch, trial);
+          return log_likelihood(model, c_logs.data(), trial.data());
         });
-        n_logs = factor_logs(data, model, type_N, dn, scratch);
+        factor_logs(data, model, type_N, dn, scratch, n_logs);
       }
     }
   }
