@@ -110,9 +110,14 @@ TEST(Harvest, EntriesWithoutALoopAndEntriesListedTwice) {
   TallyData data = data_for(params);
   harvest_text(data, params, "data_1\n_Chem_shift_value 5\n1 1 GLY CA C 45.0\n");
   EXPECT_EQ(data.cs_count[0], 0);
+  // The same file twice would count its residues twice: it is read once.
+  testing::internal::CaptureStderr();
   harvest_text(data, params, shift_loop("1 1 GLY CA C 45.0 . 1\n"), 2);
-  EXPECT_EQ(harvest_to_string(data), "GLY CA C n=2 sum=90 [0:45 1:45 ]\n");
-  EXPECT_EQ(data.res_count[7], 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: '" + temp_dir() + "/shifttally_entry.str' is listed more than once "
+            "(reading it once).\n");
+  EXPECT_EQ(harvest_to_string(data), "GLY CA C n=1 sum=45 [0:45 ]\n");
+  EXPECT_EQ(data.res_count[7], 1);
 }
 
 TEST(Harvest, CapacityGrowsPastTwentyThousandInstances) {

@@ -7,6 +7,7 @@
 #include "classifier_data.h"
 #include "sequence/sequence_file.h"
 #include "input/spin_reader.h"
+#include "output_file.h"
 
 int main(int argc, char** argv) {
   // The records and everything they point to live until the process ends.
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   read_input_values(data);
   if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
   run_requested_modes(params, data);
-  return 0;
+  // The report is on standard output: the run succeeds only if all of it arrived.
+  return stdout_status(0);
 }
