@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -9,11 +10,35 @@
 #include "class_messages.h"
 #include "guarded.h"
 #include "input_error.h"
+#include "residue_codes.h"
 
 NameRegistry& class_registry() {
   static NameRegistry registry;
   return registry;
 }
+
+namespace {
+
+// Rank of an atom type letter within a class: the engines take a class's H atoms first, then
+// its C atoms, then its N atoms. The atom list refuses other letters.
+int type_rank(char letter) { return letter == 'H' ? 0 : letter == 'C' ? 1 : 2; }
+
+// Numbers the atoms of every class H first, then C, then N, each type in atom list order,
+// whatever order the list gives them in (a list already in that order keeps its numbers):
+// sets cs_num and the keys' registry values. key_type holds each key's type letter.
+void order_atoms_by_type(ClassifierData& data, const std::vector<char>& key_type) {
+  std::vector<std::array<int, 3>> next(static_cast<std::size_t>(data.class_count), {0, 0, 0});
+  for (int j = 0; j < data.key_count; ++j)
+    ++next[static_cast<std::size_t>(data.res_num[j])][type_rank(key_type[j])];
+  for (std::array<int, 3>& n : next) n = {0, n[0], n[0] + n[1]};  // first index of each type
+  for (int j = 0; j < data.key_count; ++j) {
+    int& index = next[static_cast<std::size_t>(data.res_num[j])][type_rank(key_type[j])];
+    data.cs_num[j] = index++;
+    *registry_find(class_registry(), data.cs_keys[j]) = data.cs_num[j];
+  }
+}
+
+}  // namespace
 
 void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
   const char* unit = files.unit;
@@ -40,6 +65,8 @@ void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
     int k = 0;
     int current_class = -1;
     int atom_index = 0;
+    std::vector<char> key_type;  // type letter of each key kept
+    data.class_residue.clear();
     for (const AtomListEntry& entry : list.entries) {
       // Tokens are at most 15 characters each, so the key always fits its slot.
       std::snprintf(data.cs_keys[k], key_slot_size, "%s", spintype_atom_key(entry).c_str());
@@ -56,17 +83,20 @@ void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
         ++current_class;
         atom_index = 0;
         *residue = current_class;
+        data.class_residue.push_back(aa3_index(entry.residue.c_str()));
       }
       data.res_num[k] = current_class;
       data.cs_num[k] = atom_index;
       if (registry_enter(registry, data.cs_keys[k], atom_index) == nullptr)
         throw_input_error("%s", msg_hash_input_types);
+      key_type.push_back(entry.type[0]);
       ++k;
     }
     if (k != n) std::fprintf(stderr, msg_spintype_entry_count, k, n, fname);
 
     data.key_count = k;
     data.class_count = current_class + 1;
+    order_atoms_by_type(data, key_type);
     data.sdata = GUARDED_CALLOC_IN(unit, ResidueStats, data.class_count, "data->sdata");
     for (int j = 0; j < k; ++j) ++data.sdata[data.res_num[j]].atom_num;
   } catch (InputError& refused) {

@@ -22,7 +22,9 @@ struct ClassFiles {
 NameRegistry& class_registry();
 
 // Reads the atom list named files.atoms_fname: fills cs_keys, res_num, cs_num, key_count,
-// class_count, allocates sdata (zero-filled) and sets every class's atom_num. Throws
+// class_count and class_residue, allocates sdata (zero-filled) and sets every class's atom_num.
+// Classes are numbered in the order of the list's residue groups and labelled by their residue;
+// within a class the atoms are numbered H first, then C, then N, each type in list order. Throws
 // InputError (input_error.h) on no entry, an unknown residue or a residue whose atoms are
 // split into several groups; an unreadable file ends the process (guarded open). Warns on
 // standard error when repeated keys were dropped.

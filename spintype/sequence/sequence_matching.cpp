@@ -12,12 +12,6 @@
 
 namespace {
 
-// Class of a residue letter in the report's labelling, or -1 when the atom list has none.
-int class_of(char letter, int class_count) {
-  const int c = aa1_index(letter);
-  return c < class_count ? c : -1;
-}
-
 // Share of class c in the report line of s, divided as the report divides it.
 double class_share(const SpinSystem& s, int class_count, int c) {
   return s.proba[c] / share_divisor(s, class_count);
@@ -41,11 +35,11 @@ void order_within_types(std::vector<SequencePlace>& places, const std::string& r
 
 }  // namespace
 
-double residue_cost(const SpinSystem& s, int class_count, char letter) {
-  const int c = class_of(letter, class_count);
+double residue_cost(const ClassifierData& data, const SpinSystem& s, char letter) {
+  const int c = class_of_residue(data, aa1_index(letter));
   if (c < 0) return zero_share_cost;
   if (s.res_class != -1) return s.res_class == c ? 0.0 : zero_share_cost;
-  const double share = class_share(s, class_count, c);
+  const double share = class_share(s, data.class_count, c);
   // Not-a-number shares (an infinite likelihood) fail the test, like the report's.
   if (!(share > 0.0) || !std::isfinite(share)) return zero_share_cost;
   return -std::log(share);
@@ -62,7 +56,7 @@ std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const 
     double* row = cost.data() + static_cast<std::size_t>(s) * columns;
     // Residues of one type cost the same: each type's cost is computed once.
     double type_cost[aa_count];
-    for (int c = 0; c < aa_count; ++c) type_cost[c] = residue_cost(data.vdata[s], data.class_count, AA1[c]);
+    for (int c = 0; c < aa_count; ++c) type_cost[c] = residue_cost(data, data.vdata[s], AA1[c]);
     for (int j = 0; j < n_residues; ++j) {
       const int c = aa1_index(residues[static_cast<std::size_t>(j)]);
       row[j] = c >= 0 ? type_cost[c] : zero_share_cost;
@@ -77,7 +71,7 @@ std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const 
   for (int s = 0; s < rows; ++s) {
     SequencePlace& p = places[static_cast<std::size_t>(s)];
     if (p.position < 0) continue;
-    const int c = class_of(residues[static_cast<std::size_t>(p.position)], data.class_count);
+    const int c = class_of_residue(data, aa1_index(residues[static_cast<std::size_t>(p.position)]));
     p.share = c >= 0 ? class_share(data.vdata[s], data.class_count, c) : 0.0;
   }
   return places;
