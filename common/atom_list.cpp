@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "residue_codes.h"
-#include "star_reader.h"
+#include "whole_file.h"
 
 namespace {
 

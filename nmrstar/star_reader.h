@@ -78,11 +78,3 @@ inline bool star_is_null(std::string_view value) { return value == "." || value 
 // loop, or is a tag (data_, save_, loop_, global_, or a word starting with "_"). Looks only at
 // that word, so a damaged entry still passes; an empty file, a README or binary data does not.
 bool is_star_text(std::string_view text);
-
-// Reads the whole file at path into text. Returns false when it cannot be opened or read
-// (a directory, for example).
-bool read_whole_file(const char* path, std::string& text);
-
-// Appends every remaining byte of the open stream fp to text. Returns false (errno telling
-// why) when it could not be read to its end (a directory opens but cannot be read).
-bool read_whole_stream(FILE* fp, std::string& text);
