@@ -2,6 +2,8 @@
 // from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
 // with the protein's sequence (-seq).
 #include "input/class_input.h"
+#include "diagnostics.h"
+#include "input_error.h"
 #include "modes/classify.h"
 #include "input/params.h"
 #include "classifier_data.h"
@@ -15,9 +17,14 @@ int main(int argc, char** argv) {
   static ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
-  read_class_input(params, data);
-  read_input_values(data);
-  if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
+  // The one place where a refused input ends the run: the readers hand their message up.
+  try {
+    read_class_input(params, data);
+    read_input_values(data);
+    if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
+  } catch (const InputError& refused) {
+    fail("%s", refused.message.c_str());
+  }
   run_requested_modes(params, data);
   // The report is on standard output: the run succeeds only if all of it arrived.
   return stdout_status(0);
