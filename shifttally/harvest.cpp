@@ -12,6 +12,7 @@
 #include "atom_list.h"
 #include "atoms.h"
 #include "guarded.h"
+#include "input_error.h"
 #include "harvest_star3.h"
 #include "line_reader.h"
 #include "messages.h"
@@ -42,11 +43,11 @@ void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& 
     while ((step = star21_next_row(scratch.loops, row)) == Star21Step::row)
       take_shift_row(data, params, row, loop, scratch);
     if (step == Star21Step::unexpected_end && scratch.loops.pieces.read_error == 0)
-      tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
+      throw_input_error("%s", msg_unexpected_eof);
   }
   const char* cut = star21_cut_problem(scratch.loops);
   if (cut != nullptr && scratch.loops.pieces.read_error == 0)
-    tally_fail(params.verbosity, level_errors, msg_entry_cut, scratch.path.c_str(), cut);
+    throw_input_error(msg_entry_cut, scratch.path.c_str(), cut);
 }
 
 // Removes the blanks around an entry-list line and its line break (a final carriage return of
@@ -190,21 +191,24 @@ EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
   }
   const int error = scratch.loops.pieces.read_error;
   if (error != 0)
-    tally_fail(params.verbosity, level_errors, msg_entry_unreadable, scratch.path.c_str(),
+    throw_input_error(msg_entry_unreadable, scratch.path.c_str(),
                std::strerror(error));
   return outcome;
 }
 
-int get_data(TallyData& data, const TallyParams& params, FILE* list) {
+void prepare_harvest(TallyData& data, HarvestScratch& scratch) {
   const std::size_t n = static_cast<std::size_t>(data.desc_count);
   GUARDED_RESIZE(data.cs_val, n, "(data->cs_val)");
   GUARDED_RESIZE(data.cs_count, n, "data->cs_count");
   GUARDED_RESIZE(data.res_count, static_cast<std::size_t>(aa_count), "data->res_count");
   GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
-
-  HarvestScratch scratch;
   GUARDED_RESIZE(scratch.loops.pieces.buf, entry_buffer_size, "scratch.loops.pieces.buf");
   build_desc_index(data, scratch.index);
+}
+
+int get_data(TallyData& data, const TallyParams& params, FILE* list) {
+  HarvestScratch scratch;
+  prepare_harvest(data, scratch);
   std::set<std::pair<dev_t, ino_t>> seen;  // the files read so far
   int entries_read = 0;
   LineReader lines;
@@ -239,6 +243,6 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
     GUARDED_CLOSE(fp, "fp");
   }
   if (std::ferror(list))
-    tally_fail(params.verbosity, level_errors, msg_entry_list_unreadable, std::strerror(errno));
+    throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
   return entries_read;
 }

@@ -55,12 +55,17 @@ int find_description(const DescIndex& index, std::string_view label, std::string
                      char type, bool group_names);
 
 // Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
+// scratch's storage, and builds scratch's description index. REQUIRES: init_htbl has run.
+void prepare_harvest(TallyData& data, HarvestScratch& scratch);
+
+// Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
 // harvests every entry named on list (standard input in a run), one name per line with
 // surrounding blanks and a final carriage return removed, under params.BMRB_dir. Entries that
 // cannot be opened, files that are not NMR-STAR entries and a file listed again are skipped
-// with a warning. Returns the number of entries harvested. Exits 1 when the list or an entry
-// cannot be read, when a shift loop has no "stop_" before the end of its file and when a 2.1
-// entry is cut short. REQUIRES: init_htbl has run.
+// with a warning. Returns the number of entries harvested. Throws InputError (input_error.h)
+// when the list or an entry cannot be read, when a shift loop has no "stop_" before the end of
+// its file and when a 2.1 entry is cut short: the shifts read may already count, so the run
+// must end. REQUIRES: init_htbl has run.
 int get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
 // What harvest_entry made of a file.
@@ -73,8 +78,8 @@ enum class EntryOutcome {
 // Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages:
 // an NMR-STAR 3 entry (its first tag has a dot) is read whole and harvested by
 // harvest_star3_text, a 2.1 entry line by line. REQUIRES: scratch.index was built for data.
-// Exits 1 when the file cannot be read, when a 2.1 shift loop has no "stop_" before the end of
-// the file and when a 2.1 entry ends inside a text block or a quoted value.
+// Throws InputError when the file cannot be read, when a 2.1 shift loop has no "stop_" before
+// the end of the file and when a 2.1 entry ends inside a text block or a quoted value.
 EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
                            HarvestScratch& scratch);
 

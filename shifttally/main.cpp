@@ -8,6 +8,7 @@
 #include "covariance.h"
 #include "diagnostics.h"
 #include "harvest.h"
+#include "input_error.h"
 #include "latex_chart.h"
 #include "messages.h"
 #include "outliers.h"
@@ -25,8 +26,14 @@ int main(int argc, char** argv) {
   get_atoms_to_analyse(params, data);
   init_htbl_AA3(data, params);
   init_htbl(data, params);
+  int entries_read = 0;
+  try {
+    entries_read = get_data(data, params);
+  } catch (const InputError& refused) {
+    tally_fail(params.verbosity, level_errors, "%s", refused.message.c_str());
+  }
   // A statistics file of zero counts would replace a good one: nothing is written.
-  if (get_data(data, params) == 0)
+  if (entries_read == 0)
     tally_fail(params.verbosity, level_errors, msg_no_entry_read, params.out_fname.c_str());
   if (params.outliers > 0.0) drop_outliers(data, params.outliers, params.verbosity);
 
