@@ -4,6 +4,8 @@
 // Shared by the programs that score spin systems against the classes (spintype first).
 #pragma once
 
+#include <cstdio>
+
 #include "name_registry.h"
 #include "classifier_data.h"
 
@@ -29,3 +31,7 @@ NameRegistry& class_registry();
 // split into several groups; an unreadable file ends the process (guarded open). Warns on
 // standard error when repeated keys were dropped.
 void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data);
+
+// The same over the open atom list fp (named files.atoms_fname in messages), which the caller
+// closes.
+void read_cs_to_analyse(FILE* fp, const ClassFiles& files, ClassifierData& data);

@@ -243,34 +243,15 @@ void read_blocks(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
   }
 }
 
-// Allocates the arrays of every class, zero-filled: an atom without a row, or a class without
-// a block, reads as 0.
-void allocate_class_arrays(const char* unit, ClassifierData& data) {
-  for (int c = 0; c < data.class_count; ++c) {
-    ResidueStats* sdata = &data.sdata[c];
-    const int a = sdata->atom_num;
-    sdata->mean = GUARDED_CALLOC_IN(unit, double, a, "sdata->mean");
-    sdata->std_dev = GUARDED_CALLOC_IN(unit, double, a, "sdata->std_dev");
-    sdata->miss = GUARDED_CALLOC_IN(unit, double, a, "sdata->miss");
-    sdata->cov = GUARDED_CALLOC_IN(unit, double*, a, "(sdata->cov)");
-    double* block =
-        GUARDED_CALLOC_IN(unit, double, static_cast<std::size_t>(a) * a, "(sdata->cov)[0]");
-    for (int i = 0; i < a; ++i) sdata->cov[i] = block + static_cast<std::size_t>(i) * a;
-    sdata->atom_type = GUARDED_CALLOC_IN(unit, char, a, "sdata->atom_type");
-  }
-}
-
 }  // namespace
 
-void read_stats(const ClassFiles& files, ClassifierData& data) {
+void read_stats(FILE* fp, const ClassFiles& files, ClassifierData& data) {
   const char* unit = files.unit;
-  FILE* fp = GUARDED_OPEN_IN(unit, files.stats_fname, "r");
   StatsPass pass;
   pass.fname = files.stats_fname;
   pass.atoms_fname = files.atoms_fname;
   int** tags = nullptr;
-  // A refused file still releases the selection table and closes the file before the error
-  // goes up to the program.
+  // A refused file still releases the selection table before the error goes up.
   std::optional<InputError> error;
   try {
     line_reader_init(pass.reader, fp, stats_line_buffer);
@@ -280,7 +261,19 @@ void read_stats(const ClassFiles& files, ClassifierData& data) {
     tags = GUARDED_ALLOC_IN(unit, int*, stats_max_classes, "(tags)");
     tags[0] = GUARDED_CALLOC_IN(unit, int, stats_max_classes * stats_max_rows_per_class, "(tags)[0]");
     for (int r = 1; r < stats_max_classes; ++r) tags[r] = tags[0] + r * stats_max_rows_per_class;
-    allocate_class_arrays(unit, data);
+    for (int c = 0; c < data.class_count; ++c) {
+      // Zero-filled: an atom without a row, or a class without a block, reads as 0.
+      ResidueStats* sdata = &data.sdata[c];
+      const int a = sdata->atom_num;
+      sdata->mean = GUARDED_CALLOC_IN(unit, double, a, "sdata->mean");
+      sdata->std_dev = GUARDED_CALLOC_IN(unit, double, a, "sdata->std_dev");
+      sdata->miss = GUARDED_CALLOC_IN(unit, double, a, "sdata->miss");
+      sdata->cov = GUARDED_CALLOC_IN(unit, double*, a, "(sdata->cov)");
+      double* block =
+          GUARDED_CALLOC_IN(unit, double, static_cast<std::size_t>(a) * a, "(sdata->cov)[0]");
+      for (int i = 0; i < a; ++i) sdata->cov[i] = block + static_cast<std::size_t>(i) * a;
+      sdata->atom_type = GUARDED_CALLOC_IN(unit, char, a, "sdata->atom_type");
+    }
 
     read_table(pass, data, tags);
     // A file without a single row for the atom list (not a statistics file at all, or one of
@@ -309,6 +302,18 @@ void read_stats(const ClassFiles& files, ClassifierData& data) {
     GUARDED_RELEASE_IN(unit, tags[0], "(tags)[0]");
     GUARDED_RELEASE_IN(unit, tags, "(tags)");
   }
-  GUARDED_CLOSE_IN(unit, fp, "fp");
+  if (error) throw *error;
+}
+
+void read_stats(const ClassFiles& files, ClassifierData& data) {
+  FILE* fp = GUARDED_OPEN_IN(files.unit, files.stats_fname, "r");
+  // A refused file is still closed before the error goes up to the program.
+  std::optional<InputError> error;
+  try {
+    read_stats(fp, files, data);
+  } catch (InputError& refused) {
+    error = std::move(refused);
+  }
+  GUARDED_CLOSE_IN(files.unit, fp, "fp");
   if (error) throw *error;
 }
