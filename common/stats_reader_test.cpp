@@ -44,7 +44,7 @@ void load(Loaded& l, const std::string& atoms, const std::string& stats) {
 const std::string header = std::string(stats_header_line1) + stats_header_line2;
 
 TEST(StatsReader, SelectedRowsAndTheirMatrixLinesAndColumnsAreKept) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   load(l, "ALA HA H\nALA CA C\nGLY HA2 H\nGLY CA C\nGLY N N\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("ALA", "HB", 'H', 1.4, 0.3, 1.0) +
            "# a comment inside the table\n" + row("ALA", "CA", 'C', 52.5, 2.0, 10.0) +
@@ -79,7 +79,7 @@ TEST(StatsReader, SelectedRowsAndTheirMatrixLinesAndColumnsAreKept) {
 }
 
 TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   testing::internal::CaptureStderr();
   load(l, "ALA HA H\nGLY HA2 H\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("GLY", "HA2", 'H', 0.0, 0.0, 0.0) +
@@ -94,7 +94,7 @@ TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
 
 
 TEST(StatsReader, ResidueWithRowsMustBeInTheAtomList) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   std::string message;
   try {
     load(l, "ALA HA H\n", header + row("GLY", "HA2", 'H', 3.9, 0.3, 0.0));
@@ -137,14 +137,14 @@ TEST(StatsReader, RowsAndMatrixLinesArePlacedByAtomWhateverTheirOrder) {
   const std::string expected =
       "H1 C1 N1 | H 4.3 0.4 0.05; C 52.5 2 0.1; N 123 3.5 0; [ 0.16 3 0.5 ] [ 3 4 0.7 ] "
       "[ 0.5 0.7 12.25 ]";
-  Loaded& a = keep_alive(new Loaded);
+  Loaded a;
   load(a, atoms, in_list_order);
   EXPECT_EQ(class_to_string(a.data.sdata[0]), expected);
-  Loaded& b = keep_alive(new Loaded);
+  Loaded b;
   load(b, atoms, reordered);
   EXPECT_EQ(class_to_string(b.data.sdata[0]), expected);
   // The same atoms listed N, CA, HA: the engines still find H first, then C, then N.
-  Loaded& c = keep_alive(new Loaded);
+  Loaded c;
   load(c, "ALA N N\nALA CA C\nALA HA H\n", reordered);
   EXPECT_EQ(class_to_string(c.data.sdata[0]), expected);
 }
@@ -152,7 +152,7 @@ TEST(StatsReader, RowsAndMatrixLinesArePlacedByAtomWhateverTheirOrder) {
 TEST(StatsReader, AtomsWithoutARowComeLastAndAreNamed) {
   // HB has no row: without the move, the engines would take its zeros as ALA's second H...
   // here as its C, since the class has one H with a row.
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   testing::internal::CaptureStderr();
   load(l, "ALA HA H\nALA HB H\nALA CA C\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("ALA", "CA", 'C', 52.5, 2.0, 10.0) +
@@ -167,7 +167,7 @@ TEST(StatsReader, AtomsWithoutARowComeLastAndAreNamed) {
 }
 
 TEST(StatsReader, CarriageReturnsAreBlanks) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   std::string crlf;
   for (char ch : header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + block("ALA", 1, 0.16)) {
     if (ch == '\n') crlf += '\r';
@@ -225,7 +225,7 @@ TEST(StatsReader, FilesThatWouldBeMisreadAreRefused) {
        "Error: 'nan' is not a number in covariance block of 'ALA' in stat file '@' line 6.\n"},
   };
   for (const Case& c : cases) {
-    Loaded& l = keep_alive(new Loaded);
+    Loaded l;
     std::string message;
     testing::internal::CaptureStderr();
     try {
@@ -243,7 +243,7 @@ TEST(StatsReader, FilesThatWouldBeMisreadAreRefused) {
 }
 
 TEST(StatsReader, UnreadableFileIsAnError) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   l.atoms_path = write_temp_file("stats_atoms.in", "ALA HA H\n");
   const ClassFiles files{"common_test", l.atoms_path.c_str(), "/"};
   read_cs_to_analyse(files, l.data);

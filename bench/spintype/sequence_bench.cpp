@@ -17,7 +17,6 @@ namespace {
 struct Protein {
   std::string residues;                    // the sequence, n letters
   std::vector<std::vector<double>> proba;  // n x 20 likelihoods
-  std::vector<SpinSystem> vdata;
   ClassifierData data;
 };
 
@@ -29,21 +28,20 @@ void make_protein(Protein& p, int n, int m) {
   p.residues.clear();
   for (int i = 0; i < m; ++i) p.residues.push_back(AA1[letter(random)]);
   p.proba.assign(static_cast<std::size_t>(n), std::vector<double>(aa_count));
-  p.vdata.assign(static_cast<std::size_t>(n), SpinSystem{});
+  p.data.vdata.assign(static_cast<std::size_t>(n), SpinSystem{});
   for (int s = 0; s < n; ++s) {
     for (int c = 0; c < aa_count; ++c) p.proba[s][c] = value(random);
     const std::size_t truth = std::string(AA1).find(p.residues[static_cast<std::size_t>(s)]);
     p.proba[s][truth] *= 10.0;
-    p.vdata[s].res_class = -1;
-    p.vdata[s].proba = p.proba[s].data();
+    p.data.vdata[s].res_class = -1;
+    p.data.vdata[s].proba = p.proba[s].data();
   }
   p.data.class_count = aa_count;
   for (int c = 0; c < aa_count; ++c) p.data.class_residue.push_back(c);
   p.data.spin_count = n;
-  p.data.vdata = p.vdata.data();
 }
 
-void BM_sequence_assignment(benchmark::State& state) {
+void BM_sequence_matching(benchmark::State& state) {
   Protein p;
   make_protein(p, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) benchmark::DoNotOptimize(match_to_sequence(p.data, p.residues));
@@ -54,7 +52,7 @@ void BM_sequence_assignment(benchmark::State& state) {
 }  // namespace
 
 // Spin systems and residues alike, then a long sequence (1 MB) for a protein's spin systems.
-BENCHMARK(BM_sequence_assignment)
+BENCHMARK(BM_sequence_matching)
     ->Args({100, 100})
     ->Args({300, 300})
     ->Args({1000, 1000})

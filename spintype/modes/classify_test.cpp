@@ -26,8 +26,8 @@ struct TwoClasses {
     data.class_count = 2;
     data.class_residue = {0, 1};
     data.spin_count = 2;
-    data.sdata = sdata.data();
-    data.vdata = vdata.data();
+    data.sdata = sdata;
+    data.vdata = vdata;
   }
 };
 

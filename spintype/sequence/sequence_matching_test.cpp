@@ -27,7 +27,7 @@ struct Spins {
     data.class_count = class_count;
     for (int c = 0; c < class_count; ++c) data.class_residue.push_back(c);
     data.spin_count = static_cast<int>(vdata.size());
-    data.vdata = vdata.data();
+    data.vdata = vdata;
   }
 };
 

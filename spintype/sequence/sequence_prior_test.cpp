@@ -41,7 +41,7 @@ TEST(SequencePrior, EachClassWeighsItsCountPlusATenth) {
   data.class_count = 3;
   data.class_residue = {0, 1, 2};
   data.spin_count = 2;
-  data.vdata = vdata.data();
+  data.vdata = vdata;
   apply_sequence_prior(data, "AARAGG");
   EXPECT_DOUBLE_EQ(unknown.proba[0], 6.2);
   EXPECT_DOUBLE_EQ(unknown.proba[1], 1.1);

@@ -89,8 +89,8 @@ TEST(SumMethod, ReportsOfBothMethodsAreIdentical) {
   data.class_count = 20;
   for (int c = 0; c < 20; ++c) data.class_residue.push_back(c);
   data.spin_count = 60;
-  data.sdata = sdata.data();
-  data.vdata = vdata.data();
+  data.sdata = sdata;
+  data.vdata = vdata;
   auto report = [&](bool selected, SumMethod method) {
     for (auto& s : vdata)
       for (int c = 0; c < 20; ++c) {

@@ -1,6 +1,5 @@
 // What the fuzz harnesses share: the fuzzer's bytes as an open file or a text, input files
-// written once at start-up, and the release of what the class and stream readers allocate (the
-// programs keep it until they end; a harness runs millions of inputs in one process).
+// written once at start-up, and the atom list and statistics file of the classifier's readers.
 #pragma once
 
 #include <cstddef>
@@ -8,8 +7,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-
-#include "classifier_data.h"
 
 // The bytes as a text (NUL bytes and all).
 inline std::string_view fuzz_text(const std::uint8_t* data, std::size_t size) {
@@ -22,13 +19,6 @@ FILE* fuzz_file(const std::uint8_t* data, std::size_t size);
 
 // Writes text to a new temporary file and returns its path (for readers that take a name).
 std::string fuzz_temp_file(const std::string& text);
-
-// Releases what read_cs_to_analyse and read_stats allocated in data and empties its class side.
-void release_classes(ClassifierData& data);
-
-// Releases what read_input_values allocated for the spin systems of text in data (whether it
-// returned or threw) and empties its spin side.
-void release_spin_systems(ClassifierData& data, std::string_view text);
 
 // The atom list and statistics file the harnesses of the classifier's readers use: ALA, GLY
 // and LEU with H, C and N atoms, every atom with a row and each residue with its block.

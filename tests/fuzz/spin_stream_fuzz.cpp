@@ -12,7 +12,7 @@
 
 namespace {
 
-ClassifierData classes;  // read once; each input adds and then releases its spin systems
+ClassifierData classes;  // read once; each input adds its spin systems, then they go
 
 }  // namespace
 
@@ -33,6 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     read_input_values(classes, text);
   } catch (const InputError&) {
   }
-  release_spin_systems(classes, text);
+  classes.vdata.clear();
+  classes.spin_arrays.clear();
+  classes.spin_count = 0;
   return 0;
 }
