@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "input_error.h"
 #include "residue_codes.h"
 #include "whole_file.h"
 
@@ -54,7 +55,7 @@ AtomListRead read_atom_list(FILE* fp, const AtomListRules& rules, const char* fn
   AtomListRead result;
   std::string text;
   if (!read_whole_stream(fp, text)) {
-    result.error = format_text(msg_atom_unreadable, fname, std::strerror(errno));
+    result.error = format_text(msg_file_unreadable, fname, std::strerror(errno));
     return result;
   }
   long line_number = 0;

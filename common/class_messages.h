@@ -52,7 +52,6 @@ inline constexpr char msg_stats_block_dim[] =
     "rows for it.\n";
 inline constexpr char msg_stats_block_lines[] =
     "Error: covariance block of '%s' in stat file '%s' line %d holds %d lines, dim is %d.\n";
-inline constexpr char msg_stats_unreadable[] = "Error: unable to read file '%s' (%s).\n";
 inline constexpr char msg_stats_atom_without_row[] =
     "Warning: atom '%s' of '%s' has no row in stat file '%s'; it is left out.\n";
 inline constexpr char msg_stats_no_block[] =

@@ -45,7 +45,7 @@ int line_number(const StatsPass& pass) { return static_cast<int>(pass.reader.lin
 const char* next_line(StatsPass& pass) {
   const char* line = read_piece(pass.reader);
   if (line == nullptr && std::ferror(pass.reader.fp))
-    throw_input_error(msg_stats_unreadable, pass.fname, std::strerror(errno));
+    throw_input_error(msg_file_unreadable, pass.fname, std::strerror(errno));
   return line;
 }
 

@@ -42,6 +42,9 @@ inline void note_piece(Star21Loops& reader, const char* piece) {
   if (!reader.at_line_start) reader.open_quote = !reader.in_text_block && ends_inside_quote(piece);
 }
 
+// The refusal of a cut file, with its name and star21_cut_problem's reason.
+inline constexpr char msg_entry_cut[] = "Error: '%s' is cut short: %s.\n";
+
 // Why a file that star21_next_loop read to its end was cut short, or null when it ends where
 // a whole entry can: inside a text block, or inside a quoted value of its last line.
 const char* star21_cut_problem(const Star21Loops& reader);

@@ -191,7 +191,7 @@ EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
   }
   const int error = scratch.loops.pieces.read_error;
   if (error != 0)
-    throw_input_error(msg_entry_unreadable, scratch.path.c_str(),
+    throw_input_error(msg_file_unreadable, scratch.path.c_str(),
                std::strerror(error));
   return outcome;
 }

@@ -72,8 +72,6 @@ inline constexpr char msg_unable_to_open_entry[] = "Warning: unable to open file
 inline constexpr char msg_strange_shift[] =
     "Warning: strange chemical shift in '%s': %d %d %s %s %s %f (skipping it)\n";
 inline constexpr char msg_unexpected_eof[] = "Error: unexpected End-Of-File\n";
-inline constexpr char msg_entry_cut[] = "Error: '%s' is cut short: %s.\n";
-inline constexpr char msg_entry_unreadable[] = "Error: unable to read file '%s' (%s).\n";
 inline constexpr char msg_not_an_entry[] = "Warning: '%s' is not an NMR-STAR entry (skipping it).\n";
 inline constexpr char msg_entry_repeated[] =
     "Warning: '%s' is listed more than once (reading it once).\n";

@@ -27,7 +27,6 @@ inline constexpr char msg_not_an_entry[] = "Error: '%s' is not an NMR-STAR entry
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_unexpected_end[] =
     "Error: the shift loop of '%s' is not closed by stop_ before the end of the file.\n";
-inline constexpr char msg_entry_cut[] = "Error: '%s' is cut short: %s.\n";
 inline constexpr char msg_strange_shift[] =
     "Warning: strange chemical shift in '%s': %s %s %s %s %s %s (skipping it)\n";
 inline constexpr char msg_nonstandard[] =
