@@ -64,6 +64,12 @@ bool output_open(OutputFile& out, const std::string& target) {
   return true;
 }
 
+bool output_flush(OutputFile& out) {
+  if (out.fp == nullptr) return false;
+  errno = 0;
+  return std::fflush(out.fp) == 0 && !std::ferror(out.fp);
+}
+
 bool output_commit(OutputFile& out) {
   if (out.fp == nullptr) return false;
   errno = 0;

@@ -25,6 +25,10 @@ struct OutputFile {
 // the temporary file, or a target that is written in place, cannot be opened.
 bool output_open(OutputFile& out, const std::string& target);
 
+// Flushes out. Returns false (errno telling why) when something written to it did not arrive:
+// a program that writes several outputs checks them all before it puts any in place.
+bool output_flush(OutputFile& out);
+
 // Flushes and closes out and puts it in place. Returns true when target now holds every byte
 // written; false (errno telling why) when a write, the close or the rename failed: the
 // temporary is then removed and the target left as it was. out.fp is null afterwards.

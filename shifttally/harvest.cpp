@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <set>
 #include <utility>
-#include <new>
 
 #include "atom_list.h"
 #include "atoms.h"
@@ -191,8 +191,7 @@ EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
   }
   const int error = scratch.loops.pieces.read_error;
   if (error != 0)
-    throw_input_error(msg_file_unreadable, scratch.path.c_str(),
-               std::strerror(error));
+    throw_input_error(msg_file_unreadable, scratch.path.c_str(), std::strerror(error));
   return outcome;
 }
 

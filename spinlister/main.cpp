@@ -71,13 +71,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   write_spin_systems(stdout, truth_file.fp, entry, filter, params.unknown);
-  if (stdout_status(0) != 0) {
-    output_discard(sequence_file);
-    output_discard(truth_file);
-    return 1;
+  // Every output is checked before any side file replaces an earlier one.
+  bool written = stdout_status(0) == 0;
+  for (OutputFile* side : {&sequence_file, &truth_file})
+    if (written && side->fp != nullptr && !output_flush(*side)) {
+      std::fprintf(stderr, msg_cannot_write, side->target.c_str());
+      written = false;
+    }
+  for (OutputFile* side : {&sequence_file, &truth_file}) {
+    if (side->fp == nullptr) continue;
+    if (!written)
+      output_discard(*side);
+    else if (!close_side_file(*side))
+      written = false;
   }
-  bool written = true;
-  if (sequence_file.fp != nullptr) written = close_side_file(sequence_file) && written;
-  if (truth_file.fp != nullptr) written = close_side_file(truth_file) && written;
   return written ? 0 : 1;
 }

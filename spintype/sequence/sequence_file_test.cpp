@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "input_error.h"
-
 #include <string>
 
+#include "input_error.h"
 #include "testing/test_support.h"
 
 namespace {
