@@ -1,8 +1,8 @@
 #include "atom_classes.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
-#include <array>
 #include <optional>
 #include <string>
 

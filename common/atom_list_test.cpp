@@ -51,7 +51,8 @@ TEST(AtomList, RulesOfBothPrograms) {
        "Error: 'HASHORTX' on line 1 of file 'cs.in' is longer than 7 characters.\n"},
       {"seven-character tokens", "ALA HDX1234 Hx12345\n", "ALA|HDX1234|Hx12345@1;",
        "ALA|HDX1234|Hx12345@1;"},
-      {"fifteen and sixteen characters", "ALA " + long_token15 + " H\nALA " + long_token15 + "P H\n",
+      {"fifteen and sixteen characters",
+       "ALA " + long_token15 + " H\nALA " + long_token15 + "P H\n",
        "Error: 'ABCDEFGHIJKLMNOP' on line 2 of file 'cs.in' is longer than 15 characters.\n",
        "Error: 'ABCDEFGHIJKLMNO' on line 1 of file 'cs.in' is longer than 7 characters.\n"},
   };
@@ -70,8 +71,7 @@ TEST(AtomList, InputsThatWouldBeMisreadAreRefusedWithTheirLine) {
   const std::string longest = "ALA HA H" + std::string(1015, ' ') + "\n";  // 1023 characters
   const Case cases[] = {
       {"line longer than the buffer", long_line,
-       "Error: line 1 of file 'cs.in' is longer than 1023 characters.\n",
-       "ALA|HA|H@1;VAL|N|N@2;"},
+       "Error: line 1 of file 'cs.in' is longer than 1023 characters.\n", "ALA|HA|H@1;VAL|N|N@2;"},
       {"the longest line", longest, "ALA|HA|H@1;", "ALA|HA|H@1;"},
       {"a NUL byte", std::string("ALA HA H\nGLY C\0A C\n", 19),
        "Error: line 2 of file 'cs.in' holds a NUL byte.\n",

@@ -66,7 +66,7 @@ struct ClassifierData {
   int class_count = 0;         // number of classes (at most 20)
   int key_count = 0;           // number of distinct keys
   int spin_count = 0;          // number of spin systems kept
-  std::vector<int> class_residue;  // AA3 position of each class's residue (class_count)
+  std::vector<int> class_residue;   // AA3 position of each class's residue (class_count)
   std::vector<ResidueStats> sdata;  // class_count per-class views
   std::vector<SpinSystem> vdata;    // spin_count spin systems in stream order
   std::vector<ClassArrays> class_arrays;  // what sdata points into, by class

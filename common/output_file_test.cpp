@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 std::vector<std::string> others_beside(const std::string& path) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
-    if (e.path() != fs::path(path) && e.path().filename().string().rfind(fs::path(path).filename().string(), 0) == 0)
+    if (e.path() != fs::path(path) &&
+        e.path().filename().string().rfind(fs::path(path).filename().string(), 0) == 0)
       names.push_back(e.path().filename().string());
   return names;
 }

@@ -142,7 +142,8 @@ void put_atoms_without_row_last(StatsPass& pass, ClassifierData& data, Selection
     int next = 0;
     for (bool with_row : {true, false})
       for (int i = 0; i < a; ++i)
-        if ((stats.atom_type[i] != '\0') == with_row) new_index[static_cast<std::size_t>(i)] = next++;
+        if ((stats.atom_type[i] != '\0') == with_row)
+          new_index[static_cast<std::size_t>(i)] = next++;
     permute(stats.mean, new_index);
     permute(stats.std_dev, new_index);
     permute(stats.miss, new_index);
@@ -233,7 +234,9 @@ void read_blocks(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
         throw_input_error(msg_stats_block_too_large, code.c_str(), pass.fname,
                           stats_max_rows_per_class, line_number(pass));
       if (!has_rows) continue;  // a block without rows is read without effect
-      if (k >= dim) throw_input_error(msg_stats_block_lines, code.c_str(), pass.fname, opening_line, k + 1, dim);
+      if (k >= dim)
+        throw_input_error(msg_stats_block_lines, code.c_str(), pass.fname, opening_line, k + 1,
+                          dim);
       selected[0] = tags[c][k];
       read_matrix_line(pass, matrix_line, selected, code.c_str(), dim, data.sdata[c].cov);
     }

@@ -92,7 +92,6 @@ TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
   EXPECT_EQ(l.data.sdata[1].std_dev[0], 0.0);
 }
 
-
 TEST(StatsReader, ResidueWithRowsMustBeInTheAtomList) {
   Loaded l;
   std::string message;
@@ -157,9 +156,9 @@ TEST(StatsReader, AtomsWithoutARowComeLastAndAreNamed) {
   load(l, "ALA HA H\nALA HB H\nALA CA C\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("ALA", "CA", 'C', 52.5, 2.0, 10.0) +
            "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n0.16 3.0\n3.0 4.0\n</cov>\n");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: atom 'ALA HB H' of '" + l.atoms_path + "' has no row in stat file '" +
-                l.stats_path + "'; it is left out.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Warning: atom 'ALA HB H' of '" + l.atoms_path +
+                                                        "' has no row in stat file '" +
+                                                        l.stats_path + "'; it is left out.\n");
   EXPECT_EQ(class_to_string(l.data.sdata[0]),
             "H1 C1 N0 | H 4.3 0.4 0.05; C 52.5 2 0.1; - 0 0 0; [ 0.16 3 0 ] [ 3 4 0 ] [ 0 0 0 ]");
   EXPECT_EQ(*registry_find(class_registry(), "ALA HB H"), 2);
@@ -189,7 +188,7 @@ TEST(StatsReader, FilesThatWouldBeMisreadAreRefused) {
       {"only the header", header, "Error: stat file '@' holds no row for the atoms of '%'.\n"},
       {"a README", "This is not\na statistics file\nat all.\n",
        "Error: stat file '@' holds no row for the atoms of '%'.\n"},
-      {"binary data", std::string("\x7f" "ELF\0\x02\n\0\0\xff\n\x01\n", 12),
+      {"binary data", std::string("\177ELF\0\x02\n\0\0\xff\n\x01\n", 12),
        "Error: stat file '@' holds no row for the atoms of '%'.\n"},
       {"nan mean", header + row("ALA", "HA", 'H', NAN, 0.4, 5.0),
        "Error: the average shift of 'ALA HA H' in stat file '@' line 4 is not a finite number.\n"},
@@ -209,14 +208,14 @@ TEST(StatsReader, FilesThatWouldBeMisreadAreRefused) {
        "and 100.\n"},
       {"a residue's rows apart", header + ha + gly + cb,
        "Error: the rows of amino acid 'ALA' in stat file '@' are not together (line 6).\n"},
-      {"block with fewer lines than dim", header + ha + cb +
-       "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n0.16 3.0\n</cov>\n",
+      {"block with fewer lines than dim",
+       header + ha + cb + "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n0.16 3.0\n</cov>\n",
        "Error: covariance block of 'ALA' in stat file '@' line 6 holds 1 lines, dim is 2.\n"},
-      {"block with more lines than dim", header + ha + cb +
-       "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n1 0\n0 1\n0 0\n</cov>\n",
+      {"block with more lines than dim",
+       header + ha + cb + "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n1 0\n0 1\n0 0\n</cov>\n",
        "Error: covariance block of 'ALA' in stat file '@' line 6 holds 3 lines, dim is 2.\n"},
-      {"line with more values than dim", header + ha + cb +
-       "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n1 0 5\n0 1\n</cov>\n",
+      {"line with more values than dim",
+       header + ha + cb + "<cov res=\"ALA\" num=\"9\" dim=\"2\">\n1 0 5\n0 1\n</cov>\n",
        "Error: covariance line of 'ALA' in stat file '@' line 7 holds 3 values, dim is 2.\n"},
       {"dim unlike the table", header + ha + cb + block("ALA", 1, 0.16),
        "Error: covariance block of 'ALA' in stat file '@' line 6 has dim 1, but the table has 2 "

@@ -25,10 +25,10 @@ struct Star21Loops {
   EntryPieces pieces;                     // the entry's lines
   RowLayout layout = RowLayout::plain;    // layout of the loop being read
   // Where the text stands, so that a cut file is told from a whole one at its end.
-  bool at_line_start = true;              // the next piece starts a line
-  bool in_text_block = false;             // inside a ";" text block
-  bool open_quote = false;                // the last piece that did not end its line ends
-                                          // inside a quoted value
+  bool at_line_start = true;   // the next piece starts a line
+  bool in_text_block = false;  // inside a ";" text block
+  bool open_quote = false;     // the last piece that did not end its line ends
+                               // inside a quoted value
 };
 
 // True when line (NUL-terminated) ends inside a quoted value: a word opened by ' or " whose

@@ -79,9 +79,10 @@ TEST(Star21Loops, AFileCutInsideATextBlockOrAQuotedValueIsToldFromAWholeOne) {
     std::string text;
     const char* problem;  // null for a file that ends where a whole entry can
   } cases[] = {
-      {"whole entry", "data_1\n_Entry_title\n;\nA title\n;\n" + header + "1 1 ALA H H 8.1 . 1\nstop_\n",
-       nullptr},
-      {"cut in a text block", "data_1\n_Entry_title\n;\nA title that goes o", "the file ends inside a text block"},
+      {"whole entry",
+       "data_1\n_Entry_title\n;\nA title\n;\n" + header + "1 1 ALA H H 8.1 . 1\nstop_\n", nullptr},
+      {"cut in a text block", "data_1\n_Entry_title\n;\nA title that goes o",
+       "the file ends inside a text block"},
       {"cut in a text block after its line", "data_1\n_Details\n;\nline one\n",
        "the file ends inside a text block"},
       {"cut in a quoted value", "data_1\n_Entry_title 'A title that goes o",

@@ -169,7 +169,7 @@ TEST(StarReader, StarTextIsToldByItsFirstWord) {
       {"empty", "", false},
       {"only blanks and comments", " \n# data_1\n", false},
       {"a README", "This folder holds data_1.\n", false},
-      {"binary data", std::string("\x7f" "ELF\0\0data_1\n", 12), false},
+      {"binary data", std::string("\177ELF\0\0data_1\n", 12), false},
       {"a word that only starts like a keyword", "database\n", false},
   };
   for (const Case& c : cases) EXPECT_EQ(is_star_text(c.text), c.star) << c.name;

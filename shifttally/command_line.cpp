@@ -6,11 +6,11 @@
 #include <cstring>
 #include <new>
 
+#include "diagnostics.h"
 #include "guarded.h"
 #include "messages.h"
 #include "output_file.h"
 #include "program_name.h"
-#include "diagnostics.h"
 
 namespace {
 

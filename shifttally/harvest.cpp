@@ -11,14 +11,14 @@
 
 #include "atom_list.h"
 #include "atoms.h"
+#include "diagnostics.h"
 #include "guarded.h"
-#include "input_error.h"
 #include "harvest_star3.h"
+#include "input_error.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
 #include "star_reader.h"
-#include "diagnostics.h"
 
 namespace {
 
@@ -241,7 +241,6 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
     if (outcome == EntryOutcome::harvested) ++entries_read;
     GUARDED_CLOSE(fp, "fp");
   }
-  if (std::ferror(list))
-    throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
+  if (std::ferror(list)) throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
   return entries_read;
 }

@@ -115,8 +115,9 @@ TEST(Harvest, EntriesWithoutALoopAndEntriesListedTwice) {
   testing::internal::CaptureStderr();
   harvest_text(data, params, shift_loop("1 1 GLY CA C 45.0 . 1\n"), 2);
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: '" + temp_dir() + "/shifttally_entry.str' is listed more than once "
-            "(reading it once).\n");
+            "Warning: '" + temp_dir() +
+                "/shifttally_entry.str' is listed more than once "
+                "(reading it once).\n");
   EXPECT_EQ(harvest_to_string(data), "GLY CA C n=1 sum=45 [0:45 ]\n");
   EXPECT_EQ(data.res_count[7], 1);
 }
@@ -153,7 +154,8 @@ TEST(Harvest, EntriesCutShortOrUnreadableEndTheRun) {
     std::string text;
     std::string message;
   } cases[] = {
-      {"loop without stop_", entry.substr(0, entry.find("stop_")), "Error: unexpected End-Of-File\n"},
+      {"loop without stop_", entry.substr(0, entry.find("stop_")),
+       "Error: unexpected End-Of-File\n"},
       {"cut in a text block", entry + "_Details\n;\nsome text",
        "Error: '" + path + "' is cut short: the file ends inside a text block.\n"},
       {"cut in a quoted value", entry + "_Details 'some text",

@@ -9,8 +9,8 @@
 #include "output_file.h"
 #include "params.h"
 #include "star_reader.h"
-#include "whole_file.h"
 #include "stream_writer.h"
+#include "whole_file.h"
 
 namespace {
 

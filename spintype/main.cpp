@@ -1,15 +1,15 @@
 // spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
 // from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
 // with the protein's sequence (-seq).
-#include "input/class_input.h"
+#include "classifier_data.h"
 #include "diagnostics.h"
+#include "input/class_input.h"
+#include "input/params.h"
+#include "input/spin_reader.h"
 #include "input_error.h"
 #include "modes/classify.h"
-#include "input/params.h"
-#include "classifier_data.h"
-#include "sequence/sequence_file.h"
-#include "input/spin_reader.h"
 #include "output_file.h"
+#include "sequence/sequence_file.h"
 
 int main(int argc, char** argv) {
   // The records own everything they point to and live until main returns.

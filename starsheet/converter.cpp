@@ -14,8 +14,8 @@
 #include "shift_table.h"
 #include "star3_entry.h"
 #include "star_reader.h"
-#include "whole_file.h"
 #include "usage.h"
+#include "whole_file.h"
 
 Conversion convert_entry(FILE* in, const char* name, FILE* out) {
   std::string text;

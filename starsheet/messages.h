@@ -52,7 +52,8 @@ inline constexpr const char* entry_not_found = "\n not found entry for '%s' \n";
 inline constexpr const char* ambiguity_trace = "%s %s %d\n";
 // A row whose shift reads as not-a-number or infinite ("nan", "inf", 1e39): not stored, so
 // that no table cell reads "nan".
-inline constexpr const char* shift_not_a_number = "#!! shift of row %d '%s %s' is not a number: not stored \n";
+inline constexpr const char* shift_not_a_number =
+    "#!! shift of row %d '%s %s' is not a number: not stored \n";
 
 // One shift row as printBMRBitem writes it: the fixed part, then placeholders or values.
 inline constexpr const char* item_fixed = "%10d%5d%6s  %-4s  %-1s";

@@ -10,8 +10,8 @@
 
 #include "atom_classes.h"
 #include "diagnostics.h"
-#include "input_error.h"
 #include "guarded.h"
+#include "input_error.h"
 #include "messages.h"
 
 namespace {
@@ -55,7 +55,8 @@ struct RecordPlace {
 // Ends the run when the record's line just read is longer than a line may be.
 void check_line_length(const RecordPlace& place, const std::string& line) {
   if (content_length(line) > static_cast<std::size_t>(stream_line_max))
-    throw_input_error(msg_record_long_line, place.record, place.lines->line_number, stream_line_max);
+    throw_input_error(msg_record_long_line, place.record, place.lines->line_number,
+                      stream_line_max);
 }
 
 // The next line of a record; the end of the input or an overlong line ends the run.
@@ -75,7 +76,8 @@ std::size_t type_value_position(const std::string& line) {
 // The residue name of an opening line: three characters behind type=", cut at the line's end.
 std::string record_residue(const RecordPlace& place, const std::string& line) {
   const std::size_t at = type_value_position(line);
-  if (at == std::string::npos) throw_input_error(msg_record_no_type, place.record, place.lines->line_number);
+  if (at == std::string::npos)
+    throw_input_error(msg_record_no_type, place.record, place.lines->line_number);
   return line.substr(at, 3);
 }
 

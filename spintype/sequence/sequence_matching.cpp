@@ -59,7 +59,8 @@ std::vector<SequencePlace> match_to_sequence(const ClassifierData& data, const s
     double* row = cost.data() + static_cast<std::size_t>(s) * columns;
     double type_cost[aa_count];
     for (int c = 0; c < aa_count; ++c) type_cost[c] = residue_cost(data, data.vdata[s], AA1[c]);
-    for (int j = 0; j < n_residues; ++j) row[j] = type_cost[column_type[static_cast<std::size_t>(j)]];
+    for (int j = 0; j < n_residues; ++j)
+      row[j] = type_cost[column_type[static_cast<std::size_t>(j)]];
   }
   const std::vector<int> column_of = solve_min_cost_matching(cost, rows, columns);
   // The spin systems matched to a type take its first positions in the sequence, in stream

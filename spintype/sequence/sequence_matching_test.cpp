@@ -42,8 +42,8 @@ TEST(SequenceAssignment, CostIsMinusLogShareOrAFiniteStandIn) {
   const SpinSystem& unknown = t.vdata[0];
   EXPECT_DOUBLE_EQ(residue_cost(t.data, unknown, 'A'), -std::log(0.75));
   EXPECT_DOUBLE_EQ(residue_cost(t.data, unknown, 'R'), -std::log(0.25));
-  EXPECT_EQ(residue_cost(t.data, unknown, 'D'), zero_share_cost);  // share 0
-  EXPECT_EQ(residue_cost(t.data, unknown, 'G'), zero_share_cost);  // no class in the atom list
+  EXPECT_EQ(residue_cost(t.data, unknown, 'D'), zero_share_cost);     // share 0
+  EXPECT_EQ(residue_cost(t.data, unknown, 'G'), zero_share_cost);     // no class in the atom list
   EXPECT_EQ(residue_cost(t.data, t.vdata[1], 'A'), zero_share_cost);  // nothing fits
   EXPECT_EQ(residue_cost(t.data, t.vdata[2], 'R'), 0.0);  // known ARG: its own type is free
   EXPECT_EQ(residue_cost(t.data, t.vdata[2], 'D'), zero_share_cost);
