@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer harness of a fuzz build (tests/fuzz) for the given number of seconds,
-# each seeded at run time from the shared parser edge cases (../shared/bmrb/edge, when present)
-# and the project's own example and test inputs, linked into BUILD_DIR/fuzz/seeds. Inputs the
+# each seeded at run time from the shared parser edge cases and NEF files (../shared/bmrb/edge,
+# ../shared/nef, when present) and the project's own example and test inputs, linked into
+# BUILD_DIR/fuzz/seeds. Inputs the
 # fuzzer finds worth keeping go to BUILD_DIR/fuzz/corpus/<harness>, so a later run goes on from
 # them; an input that crashes, leaks, trips a sanitizer or hangs is kept in
 # BUILD_DIR/fuzz/artifacts/.
@@ -12,6 +13,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 root=$(cd "$(dirname "$0")/.." && pwd)
 edge="$root/../shared/bmrb/edge"
+nef="$root/../shared/nef"
 fuzz="$build/fuzz"
 
 # seed HARNESS FILE...: links the files into the harness's seed folder.
@@ -29,9 +31,13 @@ rm -rf "$fuzz/seeds"
 shopt -s nullglob globstar
 entries=("$root"/examples/entries/*.str "$root"/tests/e2e/**/in/**/*.str)
 [ -d "$edge" ] && entries+=("$edge"/*) || echo "fuzz: $edge is absent; entry seeds from the examples only"
-for harness in star_syntax nmrstar21 nmrstar3 spinlister_entry harvest; do
+nef_files=("$root"/tests/e2e/**/in/**/*.nef)
+[ -d "$nef" ] && nef_files+=("$nef"/*.nef) || echo "fuzz: $nef is absent; NEF seeds from the tests only"
+for harness in star_syntax nmrstar21 nmrstar3 harvest; do
   seed "$harness" "${entries[@]}"
 done
+seed spinlister_entry "${entries[@]}" "${nef_files[@]}"
+seed nef "${nef_files[@]}"
 seed atom_list "$root"/examples/*.in "$root"/tests/e2e/**/in/*.in
 seed stats_reader "$root"/tests/e2e/**/in/*.out "$root"/tests/e2e/shifttally/**/files/*.out
 seed spin_stream "$root"/tests/e2e/spintype/*/stdin
