@@ -2,18 +2,23 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <set>
+#include <utility>
 
 #include "atom_list.h"
 #include "atoms.h"
+#include "diagnostics.h"
 #include "guarded.h"
 #include "harvest_star3.h"
+#include "input_error.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
-#include "diagnostics.h"
+#include "star_reader.h"
 
 namespace {
 
@@ -27,7 +32,9 @@ bool is_directory(FILE* fp) {
   return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops.
+// Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops. A file that ends
+// inside a loop, a text block or a quoted value was cut short, and its shifts may already
+// count: the run ends.
 void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& scratch) {
   ShiftRow row{};
   while (star21_next_loop(scratch.loops)) {
@@ -35,9 +42,28 @@ void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& 
     Star21Step step;
     while ((step = star21_next_row(scratch.loops, row)) == Star21Step::row)
       take_shift_row(data, params, row, loop, scratch);
-    if (step == Star21Step::unexpected_end)
-      tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
+    if (step == Star21Step::unexpected_end && scratch.loops.pieces.read_error == 0)
+      throw_input_error("%s", msg_unexpected_eof);
   }
+  const char* cut = star21_cut_problem(scratch.loops);
+  if (cut != nullptr && scratch.loops.pieces.read_error == 0)
+    throw_input_error(msg_entry_cut, scratch.path.c_str(), cut);
+}
+
+// Removes the blanks around an entry-list line and its line break (a final carriage return of
+// a list written with CRLF line ends among them).
+std::string_view trimmed_name(const char* piece) {
+  std::string_view name(piece);
+  while (!name.empty() && is_scan_space(name.back())) name.remove_suffix(1);
+  while (!name.empty() && is_scan_space(name.front())) name.remove_prefix(1);
+  return name;
+}
+
+// The identity of an open file (device and inode), which tells the same file under two names.
+std::pair<dev_t, ino_t> file_identity(FILE* fp) {
+  struct stat info;
+  if (fstat(fileno(fp), &info) != 0) return {0, 0};
+  return {info.st_dev, info.st_ino};
 }
 
 // The three characters of a residue code as one number, for a single comparison per code.
@@ -183,37 +209,52 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
   }
 }
 
-void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch) {
+EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
+                           HarvestScratch& scratch) {
   star21_loops_start(scratch.loops, fp);
   // The first tag comes within the first lines of every entry, so the first block settles it.
-  if (is_nmrstar3_text(entry_pieces_peek(scratch.loops.pieces))) {
+  const std::string_view first_block = entry_pieces_peek(scratch.loops.pieces);
+  EntryOutcome outcome = EntryOutcome::harvested;
+  if (!is_star_text(first_block) && scratch.loops.pieces.read_error == 0) {
+    outcome = EntryOutcome::not_an_entry;
+  } else if (is_nmrstar3_text(first_block)) {
     scratch.text.clear();
     entry_pieces_take_rest(scratch.loops.pieces, scratch.text);
-    harvest_star3_text(data, params, scratch.text, scratch);
+    if (scratch.loops.pieces.read_error == 0 &&
+        !harvest_star3_text(data, params, scratch.text, scratch))
+      outcome = EntryOutcome::skipped;
   } else {
     harvest_star21(data, params, scratch);
   }
+  const int error = scratch.loops.pieces.read_error;
+  if (error != 0)
+    throw_input_error(msg_file_unreadable, scratch.path.c_str(), std::strerror(error));
+  return outcome;
 }
 
-void get_data(TallyData& data, const TallyParams& params, FILE* list) {
+void prepare_harvest(TallyData& data, HarvestScratch& scratch) {
   const std::size_t n = static_cast<std::size_t>(data.desc_count);
   GUARDED_RESIZE(data.cs_val, n, "(data->cs_val)");
   GUARDED_RESIZE(data.cs_count, n, "data->cs_count");
   GUARDED_RESIZE(data.res_count, static_cast<std::size_t>(aa_count), "data->res_count");
   GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
-
-  HarvestScratch scratch;
   GUARDED_RESIZE(scratch.loops.pieces.buf, entry_buffer_size, "scratch.loops.pieces.buf");
   build_desc_index(data, scratch.index);
+}
+
+int get_data(TallyData& data, const TallyParams& params, FILE* list) {
+  HarvestScratch scratch;
+  prepare_harvest(data, scratch);
+  std::set<std::pair<dev_t, ino_t>> seen;  // the files read so far
+  int entries_read = 0;
   LineReader lines;
   line_reader_init(lines, list, list_line_buffer);
   while (const char* piece = read_piece(lines)) {
-    if (piece[0] == '#' || piece[0] == '\n') continue;
-    std::size_t len = std::strlen(piece);
-    if (len > 0 && piece[len - 1] == '\n') --len;
+    const std::string_view name = trimmed_name(piece);
+    if (name.empty() || name[0] == '#') continue;
     scratch.path.assign(params.BMRB_dir);
     scratch.path += '/';
-    scratch.path.append(piece, len);
+    scratch.path.append(name);
     FILE* fp = std::fopen(scratch.path.c_str(), "r");
     if (fp != nullptr && is_directory(fp)) {
       GUARDED_CLOSE(fp, "fp");
@@ -224,9 +265,19 @@ void get_data(TallyData& data, const TallyParams& params, FILE* list) {
                 scratch.path.c_str());
       continue;
     }
+    if (!seen.insert(file_identity(fp)).second) {
+      tally_say(params.verbosity, level_warnings, stderr, msg_entry_repeated, scratch.path.c_str());
+      GUARDED_CLOSE(fp, "fp");
+      continue;
+    }
     // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
     std::setvbuf(fp, nullptr, _IONBF, 0);
-    harvest_entry(data, params, fp, scratch);
+    const EntryOutcome outcome = harvest_entry(data, params, fp, scratch);
+    if (outcome == EntryOutcome::not_an_entry)
+      tally_say(params.verbosity, level_always, stderr, msg_not_an_entry, scratch.path.c_str());
+    if (outcome == EntryOutcome::harvested) ++entries_read;
     GUARDED_CLOSE(fp, "fp");
   }
+  if (std::ferror(list)) throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
+  return entries_read;
 }

@@ -7,7 +7,7 @@
 #include "diagnostics.h"
 #include "star_reader.h"
 
-void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+bool harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
                         HarvestScratch& scratch) {
   StarReader reader;
   star_reader_init(reader, text);
@@ -15,11 +15,12 @@ void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_
   for (const StarProblem& p : reader.problems)
     tally_say(params.verbosity, level_warnings, stderr, p.fatal ? msg_star_fatal : msg_star_problem,
               p.what.c_str(), scratch.path.c_str(), p.line);
-  if (reader.failed) return;
+  if (reader.failed) return false;
   ShiftRow row{};
   for (const Star3ShiftList& list : lists) {
     LoopState loop;
     for (const Star3ShiftRow& in : list.rows)
       if (star3_shift_row(in, row)) take_shift_row(data, params, row, loop, scratch);
   }
+  return true;
 }

@@ -11,7 +11,7 @@
 
 // Harvests the assigned shift lists of the NMR-STAR 3 entry text, named scratch.path in
 // messages. Problems of the file are written as warnings (level 2) in file order, each with
-// its line; after one the reader could not read past, nothing of the entry is harvested.
-// REQUIRES: scratch.index was built for data.
-void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+// its line; after one the reader could not read past, nothing of the entry is harvested and
+// the result is false. REQUIRES: scratch.index was built for data.
+bool harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
                         HarvestScratch& scratch);

@@ -69,8 +69,10 @@ void write_structure_statistics(const TallyData& data, const TallyParams& params
     }
     class_params.out_fname = structure_file_name(*params.structure_prefix, k);
     compute_stats(sub);
-    print_stats(sub, class_params);
+    OutputFile out;
+    print_stats(sub, class_params, out);
     compute_covariances(sub, class_params);
-    print_covariances(sub, class_params);
+    print_covariances(sub, out);
+    finish_output(class_params, out);
   }
 }

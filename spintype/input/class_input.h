@@ -1,6 +1,6 @@
 // spintype's side of the shared class readers (atom_classes.h, stats_reader.h,
-// structure_stats.h): it names the files of the command line and ends the run on a file they
-// refuse, so the guarded checks and the messages read as spintype's own.
+// structure_stats.h): it names the files of the command line and the program, so the guarded
+// checks and the messages read as spintype's own.
 #pragma once
 
 #include "classifier_data.h"
@@ -9,7 +9,7 @@
 
 // Reads the atom list (-af) and then the statistics file (-sf) named in params into data's
 // classes; with -ss, the three files of the prefix into structure instead (structure_stats.h),
-// data's own statistics left empty. A refused file: its message on standard error, exit
-// status 1. REQUIRES: structure given when params holds -ss.
+// data's own statistics left empty. Throws InputError (input_error.h) with the message of a
+// refused file. REQUIRES: structure given when params holds -ss.
 void read_class_input(const ClassifierParams& params, ClassifierData& data,
                       StructureStats* structure = nullptr);

@@ -13,9 +13,11 @@ std::array<int, aa_count> residue_counts(const std::string& residues) {
 
 std::vector<double> class_prior(const ClassifierData& data, const std::string& residues) {
   const std::array<int, aa_count> counts = residue_counts(residues);
-  std::vector<double> prior(static_cast<std::size_t>(data.class_count), 1.0);
-  for (int c = 0; c < data.class_count && c < aa_count; ++c)
-    prior[static_cast<std::size_t>(c)] = counts[static_cast<std::size_t>(c)] + prior_pseudo_count;
+  std::vector<double> prior(static_cast<std::size_t>(data.class_count));
+  for (int c = 0; c < data.class_count; ++c)
+    prior[static_cast<std::size_t>(c)] =
+        counts[static_cast<std::size_t>(data.class_residue[static_cast<std::size_t>(c)])] +
+        prior_pseudo_count;
   return prior;
 }
 
