@@ -8,26 +8,25 @@ void read_structure_stats(const ClassFiles& files, const std::string& prefix, Cl
                           StructureStats& mix) {
   std::vector<int> atom_num;
   for (const ResidueStats& r : data.sdata) atom_num.push_back(r.atom_num);
-  // Each file is read into classes as read_cs_to_analyse left them.
-  auto reset = [&] {
-    for (std::size_t c = 0; c < data.sdata.size(); ++c) {
+  ClassStatsSet own;  // data's statistics as they were, put back at the end
+  own.sdata = data.sdata;
+  own.class_arrays = std::move(data.class_arrays);  // the arrays' buffers stay where they are
+  for (int k = 0; k < structure_count; ++k) {
+    // Each file is read into classes as read_cs_to_analyse left them.
+    for (std::size_t c = 0; c < atom_num.size(); ++c) {
       data.sdata[c] = ResidueStats{};
       data.sdata[c].atom_num = atom_num[c];
-      data.class_arrays[c] = ClassArrays{};
     }
-  };
-  for (int k = 0; k < structure_count; ++k) {
-    reset();
+    data.class_arrays.assign(atom_num.size(), ClassArrays{});
     const std::string fname = structure_file_name(prefix, k);
     ClassFiles one = files;
     one.stats_fname = fname.c_str();
     read_stats(one, data);
-    ClassStatsSet& set = mix.sets[k];
-    set.sdata = data.sdata;
-    set.class_arrays = std::move(data.class_arrays);  // the arrays' buffers stay where they are
-    data.class_arrays.assign(atom_num.size(), ClassArrays{});
+    mix.sets[k].sdata = data.sdata;
+    mix.sets[k].class_arrays = std::move(data.class_arrays);
   }
-  reset();
+  data.sdata = own.sdata;
+  data.class_arrays = std::move(own.class_arrays);
   structure_weights(mix);
 }
 

@@ -1,7 +1,8 @@
 // Statistics by secondary structure, read back: the three files of shifttally -ss PREFIX, each
 // read like a single statistics file into class statistics of its own, and for every class the
 // weight of each file: the share of that residue type's residues in each structure class. A
-// program scores a spin system under each set in turn (swap_class_stats) and mixes the results.
+// program scores a spin system under each set in turn (swap_class_stats) and mixes the results;
+// the usual statistics file stays the data record's own.
 #pragma once
 
 #include <string>
@@ -24,9 +25,9 @@ struct StructureStats {
 };
 
 // Reads the files structure_file_name(prefix, k) of every class k with read_stats (the atom list
-// as in files) into mix.sets and sets mix.weight (structure_weights). data's own class
-// statistics are left empty (each class's atom_num only). REQUIRES: read_cs_to_analyse has run.
-// Throws InputError on a refused file, as read_stats does.
+// as in files) into mix.sets and sets mix.weight (structure_weights); data's own class
+// statistics are left as they were. REQUIRES: read_cs_to_analyse has run. Throws InputError on
+// a refused file, as read_stats does.
 void read_structure_stats(const ClassFiles& files, const std::string& prefix, ClassifierData& data,
                           StructureStats& mix);
 

@@ -244,10 +244,9 @@ class Evaluation:
 
         def one(test):
             k, entry, stream, sequence, truth, counts = test
+            statistics = ["-sf", self.stats_file(run_key.atoms, k, run_key.outliers)]
             if run_key.ss:
-                statistics = ["-ss", self.structure_prefix(run_key.atoms, k, run_key.outliers)]
-            else:
-                statistics = ["-sf", self.stats_file(run_key.atoms, k, run_key.outliers)]
+                statistics += ["-ss", self.structure_prefix(run_key.atoms, k, run_key.outliers)]
             cmd = [os.path.join(args.bin, "spintype")] + statistics + ["-af", atom_file,
                                                                         "-" + run_key.mode]
             if run_key.unmeasured:

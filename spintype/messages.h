@@ -38,8 +38,9 @@ inline constexpr const char* usage_body[] = {
     "                    'shifttally' program (part of this suite) (mandatory).\n\n",
     "    -ss prefix    : statistics by secondary structure, in the files\n"
     "                    prefix.helix, prefix.strand and prefix.coil written by\n"
-    "                    'shifttally -ss prefix', in place of -sf: every class\n"
-    "                    weighs the three by the share of its residues in each.\n\n",
+    "                    'shifttally -ss prefix': a spin system with a carbon shift\n"
+    "                    is scored under the three, each class weighing them by the\n"
+    "                    share of its residues in each; one without under -sf.\n\n",
     "    -unmeasured   : an atom type without any shift in a spin system counts\n"
     "                    as not measured (weight 1), not as missing.\n\n",
 };
@@ -49,8 +50,6 @@ inline constexpr char usage_note[] =
     "      program (part of this suite) (mandatory).\n\n";
 
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
-inline constexpr char msg_ss_with_sf[] =
-    "Error: -ss and -sf both name statistics; give one of them (-ss takes the place of -sf).\n";
 
 // Sequence file (-seq).
 inline constexpr char msg_sequence_letter[] =

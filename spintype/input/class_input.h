@@ -8,8 +8,8 @@
 #include "structure_stats.h"
 
 // Reads the atom list (-af) and then the statistics file (-sf) named in params into data's
-// classes; with -ss, the three files of the prefix into structure instead (structure_stats.h),
-// data's own statistics left empty. Throws InputError (input_error.h) with the message of a
-// refused file. REQUIRES: structure given when params holds -ss.
+// classes, and with -ss the three files of the prefix into structure (structure_stats.h).
+// Throws InputError (input_error.h) with the message of a refused file. REQUIRES: structure
+// given when params holds -ss.
 void read_class_input(const ClassifierParams& params, ClassifierData& data,
                       StructureStats* structure = nullptr);

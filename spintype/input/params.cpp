@@ -77,10 +77,4 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       std::exit(1);
     }
   }
-  // The three files of -ss are the statistics; a single file besides them would go unused.
-  if (params.structure_prefix && params.shifttally_fname != nullptr) {
-    std::fprintf(stderr, "%s", msg_ss_with_sf);
-    print_usage(stderr, argv);
-    std::exit(1);
-  }
 }

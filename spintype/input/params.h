@@ -19,7 +19,7 @@ struct ClassifierParams {
   std::optional<std::string> seq_fname;  // -seq: file of the protein's sequence, if given
   int unmeasured = 0;                 // 1 with -unmeasured: a type without shifts weighs 1
   std::optional<std::string> structure_prefix;  // -ss: statistics by secondary structure, in
-                                                // PREFIX.helix, .strand, .coil (in place of -sf)
+                                                // PREFIX.helix, .strand, .coil (besides -sf)
   int reref = 0;                      // 1 with -reref: estimate and remove 13C and 15N offsets
   std::vector<char> shifttally_fname_text;   // what shifttally_fname points into
   std::vector<char> input_atoms_fname_text;  // what input_atoms_fname points into
@@ -40,6 +40,6 @@ void init_parameters(ClassifierParams& params);
 void print_usage(FILE* stream, char** argv);
 
 // Fills params from argv[1..argc-1]. Returns only when every argument was accepted; -h/--help
-// and -v/--version exit with status 0, an unknown tag, a missing value or -ss given with -sf
-// with status 1. Does not check that -af and -sf (or -ss) were given.
+// and -v/--version exit with status 0, an unknown tag or a missing value with status 1.
+// Does not check that -af and -sf were given.
 void process_command_line(int argc, char** argv, ClassifierParams& params);

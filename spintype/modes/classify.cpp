@@ -27,17 +27,16 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   return mode == Mode::full_indep ? full_perm_indep_proba(s, r) : select_perm_indep_proba(s, r);
 }
 
-// How a type without shifts weighs: -unmeasured, or for carbon under -ss (unmeasured.h).
-UnobservedType unobserved_type(const ClassifierParams& params, const StructureStats* structure) {
-  if (params.unmeasured == 1) return UnobservedType::unmeasured;
-  return structure != nullptr ? UnobservedType::carbon_unmeasured : UnobservedType::missing;
+// How a type without shifts weighs (unmeasured.h).
+UnobservedType unobserved_type(const ClassifierParams& params) {
+  return params.unmeasured == 1 ? UnobservedType::unmeasured : UnobservedType::missing;
 }
 
 // -reref: estimates the offsets, writes them (and a warning for a nucleus with too few shifts)
 // and subtracts them from the spin systems.
 void rereference(const ClassifierParams& params, ClassifierData& data, StructureStats* structure) {
   const ReferencingOffsets offsets =
-      estimate_offsets(data, structure, unobserved_type(params, structure), data.sequence);
+      estimate_offsets(data, structure, unobserved_type(params), data.sequence);
   if (offsets.carbon_shifts < reref_min_shifts)
     std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts, "13C");
   if (offsets.nitrogen_shifts < reref_min_shifts)
@@ -62,7 +61,7 @@ void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, c
   // The line is rewritten in place with carriage returns, which only a terminal shows as such.
   const bool show_progress = announce_long_run(estimate, mode) && isatty(STDERR_FILENO) == 1;
   if (show_progress) progress_start(progress, estimate, mode);
-  const UnobservedType unobserved = unobserved_type(params, structure);
+  const UnobservedType unobserved = unobserved_type(params);
   Progress* shown = show_progress ? &progress : nullptr;
   if (structure != nullptr)
     fill_mixture_probas(data, *structure, mode, shown, unobserved);

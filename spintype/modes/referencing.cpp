@@ -127,7 +127,7 @@ OffsetModel build_model(const ClassifierData& data, StructureStats* structure,
   for (int s = 0; s < data.spin_count; ++s) {
     const SpinSystem& spin = data.vdata[static_cast<std::size_t>(s)];
     if (spin.C_num + spin.N_num == 0 || !within_programming(spin)) continue;
-    if (structure != nullptr) {
+    if (structure != nullptr && spin.C_num > 0) {  // as the mixture scores it
       for (int k = 0; k < structure_count; ++k)
         add_terms(data, model, s, structure->sets[k].sdata, &structure->weight[k], prior,
                   unobserved, scratch);

@@ -43,7 +43,8 @@ struct ReferencingOffsets {
 };
 
 // Estimates the offsets of data's spin systems under data's class statistics, or under the
-// mixture of structure when given. Each class is weighed by the -seq prior of sequence when
+// mixture of structure when given (for spin systems with a carbon shift, structure_mixture.h).
+// Each class is weighed by the -seq prior of sequence when
 // given, by the number of its residues in the statistics otherwise; a spin system of known
 // type counts under its own class only; types without shifts weigh as unobserved says. A
 // nucleus with fewer than reref_min_shifts shifts keeps offset 0. Spin systems with more than

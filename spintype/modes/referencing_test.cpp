@@ -55,6 +55,9 @@ void build(Synthetic& t, int k, int count, double dc, double dn, int carbon_spin
   for (const SpinFixture& s : t.spins) views.push_back(s.spin);
   t.data = with_spin_systems(ClassifierData{}, views);
   t.data.class_count = 2;
+  // The usual statistics, for spin systems without carbon shifts: the coil set's (the N means
+  // are the same in every set).
+  t.data.sdata = t.mix.sets[structure_coil].sdata;
 }
 
 TEST(Referencing, OffsetsOfSyntheticInputs) {

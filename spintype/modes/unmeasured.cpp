@@ -4,16 +4,12 @@
 
 #include "terms/likelihood_terms.h"
 
-ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss,
-                             bool carbon_only) {
+ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss) {
   miss.assign(r.miss, r.miss + r.atom_num);
   TypeBlock blocks[type_count];
   type_blocks(s, r, blocks);
-  for (int t = 0; t < type_count; ++t) {
-    const TypeBlock& b = blocks[t];
-    if (b.n_obs == 0 && (!carbon_only || t == type_C))
-      std::fill_n(miss.begin() + b.offset, b.n_atoms, 1.0);
-  }
+  for (const TypeBlock& b : blocks)
+    if (b.n_obs == 0) std::fill_n(miss.begin() + b.offset, b.n_atoms, 1.0);
   ResidueStats view = r;
   view.miss = miss.data();
   return view;
@@ -21,6 +17,5 @@ ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::ve
 
 ResidueStats class_as_seen(const SpinSystem& s, const ResidueStats& r, UnobservedType unobserved,
                            std::vector<double>& miss) {
-  if (unobserved == UnobservedType::missing) return r;
-  return unmeasured_view(s, r, miss, unobserved == UnobservedType::carbon_unmeasured);
+  return unobserved == UnobservedType::unmeasured ? unmeasured_view(s, r, miss) : r;
 }

@@ -14,19 +14,13 @@
 enum class UnobservedType {
   missing,     // the product of its atoms' missing fractions (the default)
   unmeasured,  // 1 (-unmeasured)
-  // 1 for carbon, the product for H and N (-ss without -unmeasured): statistics by secondary
-  // structure come only from residues whose structure the carbon shifts told, so their carbon
-  // missing fractions say nothing about a spin system from experiments without carbon.
-  carbon_unmeasured,
 };
 
 // Class r as spin system s sees it under -unmeasured: r with the missing fraction of every atom
-// of a type that s has no shift of set to 1 (of type C only when carbon_only). The result
-// points into miss (resized here), which must outlive it; everything else is r's.
-ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss,
-                             bool carbon_only = false);
+// of a type that s has no shift of set to 1. The result points into miss (resized here), which
+// must outlive it; everything else is r's.
+ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss);
 
-// Class r as spin system s sees it: unmeasured_view under -unmeasured (carbon only under
-// carbon_unmeasured), r itself otherwise.
+// Class r as spin system s sees it: unmeasured_view under -unmeasured, r itself otherwise.
 ResidueStats class_as_seen(const SpinSystem& s, const ResidueStats& r, UnobservedType unobserved,
                            std::vector<double>& miss);

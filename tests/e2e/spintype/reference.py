@@ -6,7 +6,7 @@ a statistics file and a spin-system stream (well-formed inputs only) and prints 
 the requested modes. Python floats are IEEE doubles and math.exp/log/sqrt come from the same C
 library, so with the same formulas in the same order the report is the same byte for byte.
 
-Usage: reference.py [--values] [--unmeasured] [--seq FILE] [--ss] [--offsets C N]
+Usage: reference.py [--values] [--unmeasured] [--seq FILE] [--ss PREFIX] [--offsets C N]
                     ATOM_LIST STATS_FILE STREAM MODE...
        (modes: cfpi cfpd cspi cspd)
 With --values it prints every likelihood (mode, record, class) as a C hexadecimal float instead
@@ -16,10 +16,10 @@ without any shift in a spin system 1 instead of the product of its atoms' missin
 its residue plus 0.1, and after each report prints the assignment of the spin systems to
 distinct residues with the least total -log(share), found by exhaustive dynamic programming
 over the sets of residues used (small sequences only).
---ss takes STATS_FILE as a prefix: the statistics are the files PREFIX.helix, PREFIX.strand and
-PREFIX.coil, each class's likelihood the sum over the three of the file's weight (the class's
-residues in it, a row's count plus missing, over its residues in all three) times the
-likelihood under it; a type without carbon shifts weighs 1 for carbon, as with --unmeasured.
+--ss PREFIX scores every spin system with a carbon shift under the files PREFIX.helix,
+PREFIX.strand and PREFIX.coil: each class's likelihood is the sum over the three of the file's
+weight (the class's residues in it, a row's count plus missing, over its residues in all three)
+times the likelihood under it. Spin systems without a carbon shift keep STATS_FILE's.
 --offsets C N subtracts C from every carbon and N from every nitrogen shift (the offsets a
 case's shifts were moved by) and prints the line that -reref prints before the first report.
 """
@@ -31,7 +31,6 @@ AA3 = "ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP T
 AA1 = "ARDNCEQGHILKMFPSTWYV"
 TWO_PI = 6.283185307179586
 UNMEASURED = False  # --unmeasured
-CARBON_UNMEASURED = False  # --ss without --unmeasured
 ZERO_SHARE_COST = 2000.0  # a residue whose class has share 0
 UNASSIGNED_COST = 1000.0  # a spin system left without a residue
 
@@ -132,13 +131,8 @@ def blocks(c):
 
 def observed(s, t):
     """Whether the atoms of type t that hold no shift of s weigh their missing fractions: types
-    with shifts always; types without, unless --unmeasured (or --ss, for carbon) says they
-    were not measured."""
-    if s[t]:
-        return True
-    if UNMEASURED:
-        return False
-    return not (CARBON_UNMEASURED and t == "C")
+    with shifts always; types without, unless --unmeasured says they were not measured."""
+    return bool(s[t]) or not UNMEASURED
 
 
 def missing(c, a, observed):
@@ -508,11 +502,14 @@ def structure_weights(sets):
 
 
 def main():
-    global UNMEASURED, CARBON_UNMEASURED
+    global UNMEASURED
     values = "--values" in sys.argv
     UNMEASURED = "--unmeasured" in sys.argv
-    structure = "--ss" in sys.argv
-    CARBON_UNMEASURED = structure and not UNMEASURED
+    prefix = None
+    if "--ss" in sys.argv:
+        at = sys.argv.index("--ss")
+        prefix = sys.argv[at + 1]
+        del sys.argv[at:at + 2]
     residues = None
     if "--seq" in sys.argv:
         at = sys.argv.index("--seq")
@@ -523,15 +520,14 @@ def main():
         at = sys.argv.index("--offsets")
         offsets = (float(sys.argv[at + 1]), float(sys.argv[at + 2]))
         del sys.argv[at:at + 3]
-    sys.argv = [a for a in sys.argv if a not in ("--values", "--unmeasured", "--ss")]
+    sys.argv = [a for a in sys.argv if a not in ("--values", "--unmeasured")]
     atoms, stats, stream = sys.argv[1:4]
-    names = [stats + "." + k for k in ("helix", "strand", "coil")] if structure else [stats]
+    classes = read_classes(atoms)
+    read_stats(stats, classes)
     sets = []
-    for name in names:
-        classes = read_classes(atoms)
-        read_stats(name, classes)
-        sets.append(classes)
-    classes = sets[0]
+    for name in ([prefix + "." + k for k in ("helix", "strand", "coil")] if prefix else []):
+        sets.append(read_classes(atoms))
+        read_stats(name, sets[-1])
     spins = read_stream(stream, classes)
     if offsets is not None:
         for s in spins:
@@ -545,16 +541,17 @@ def main():
     for mode in ("cfpi", "cfpd", "cspi", "cspd"):
         if mode not in sys.argv[4:]:
             continue
-        if structure:
+        probas = likelihoods(spins, classes, engines[mode])
+        if sets:
             weights = structure_weights(sets)
-            probas = [[0.0] * len(classes) for _ in spins]
-            for j, set_classes in enumerate(sets):  # helix, strand, coil, added in this order
-                under = likelihoods(spins, set_classes, engines[mode])
-                for n, row in enumerate(under):
-                    for k, value in enumerate(row):
+            for n, s in enumerate(spins):
+                if not s["C"]:
+                    continue  # nothing tells its structure: the usual statistics
+                probas[n] = [0.0] * len(classes)
+                for j, set_classes in enumerate(sets):  # helix, strand, coil, in this order
+                    under = likelihoods([s], set_classes, engines[mode])[0]
+                    for k, value in enumerate(under):
                         probas[n][k] += weights[j][k] * value
-        else:
-            probas = likelihoods(spins, classes, engines[mode])
         if residues is not None:
             for row in probas:
                 for k in range(len(row)):
