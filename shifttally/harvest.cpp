@@ -150,9 +150,8 @@ void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, Harvest
   star21_loops_start(scratch.loops, fp);
   // The first tag comes within the first lines of every entry, so the first block settles it.
   if (is_nmrstar3_text(entry_pieces_peek(scratch.loops.pieces))) {
-    scratch.text.clear();
-    entry_pieces_take_rest(scratch.loops.pieces, scratch.text);
-    harvest_star3_text(data, params, scratch.text, scratch);
+    harvest_star3_text(data, params, entry_pieces_whole(scratch.loops.pieces, scratch.text),
+                       scratch);
   } else {
     harvest_star21(data, params, scratch);
   }

@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "nmrstar21_loops.h"
 #include "nmrstar21_row.h"
+#include "nmrstar3_shifts.h"
 #include "tally_data.h"
 
 // Where the reading of one shift loop stands.
@@ -41,7 +42,8 @@ struct DescIndex {
 // Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
 struct HarvestScratch {
   Star21Loops loops;  // the entry being read, line by line
-  std::string text;   // an NMR-STAR 3 entry, read whole
+  std::string text;   // an NMR-STAR 3 entry too long for one block, read whole
+  std::vector<Star3ShiftList> shift_lists;  // its assigned shift lists
   std::string path;   // "<BMRB_dir>/<entry name>"
   DescIndex index;    // descriptions by amino acid
 };
