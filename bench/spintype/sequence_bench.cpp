@@ -44,7 +44,7 @@ void make_protein(Protein& p, int n) {
 void BM_sequence_assignment(benchmark::State& state) {
   Protein p;
   make_protein(p, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(assign_to_sequence(p.data, p.residues));
+  for (auto _ : state) benchmark::DoNotOptimize(match_to_sequence(p.data, p.residues));
   state.counters["spin_systems"] = static_cast<double>(state.range(0));
 }
 

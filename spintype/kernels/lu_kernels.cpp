@@ -265,13 +265,3 @@ double mahalanobis(const double* x, const double* m, const double* const* a, int
   gsl_matrix_free(matrix);
   return q;
 }
-
-double gauss_proba(double x, double mean, double sd) {
-  if (!has_spread(mean, sd)) return 0.0;
-  const double z = (x - mean) / sd;
-  return std::exp(-0.5 * z * z) / (sd * std::sqrt(two_pi));
-}
-
-bool has_spread(double mean, double sd) {
-  return sd > 0.0 && std::isfinite(sd) && std::isfinite(mean);
-}

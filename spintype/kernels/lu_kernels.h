@@ -1,13 +1,10 @@
 // Dense matrix kernels of the dependent engines (an LU decomposition that permutes an index
 // vector instead of rows, determinant, signed log-determinant, inverse, the Mahalanobis form
-// through GSL BLAS) and the normal density of the independent ones. Matrices are row-pointer
+// through GSL BLAS). Matrices are row-pointer
 // matrices (row_matrix.h); no kernel changes its input or keeps state between calls, except
 // for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
 // without a single allocation.
 #pragma once
-
-// sqrt(2 pi) is taken at run time from this value of 2 pi.
-inline constexpr double two_pi = 6.283185307179586;
 
 // Factorises a copy of a into lu_mat (caller-allocated, order n): factor row i is stored row
 // index[i], holding the multipliers of L left of the diagonal and U from it on. sign receives
@@ -53,12 +50,3 @@ void release_lu_workspace(LuWorkspace& ws);
 // from the same factors. Exits on an exact zero pivot.
 double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
                                                  double** inv_t);
-
-// The normal density at x: exp(-0.5 z^2) / (sd sqrt(2 pi)), z = (x - mean) / sd. An atom
-// whose deviation is not a positive finite number, or whose mean is not finite (a residue
-// type without data), has density 0, so no NaN reaches the sums.
-double gauss_proba(double x, double mean, double sd);
-
-// Whether an atom's statistics describe a spread of shifts: a positive finite deviation and a
-// finite mean. Atoms without one have density 0 everywhere.
-bool has_spread(double mean, double sd);

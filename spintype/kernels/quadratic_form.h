@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+#include "kernels/matrix_view.h"
+
 // Continues the n row sums of A v over the columns first..end-1: out[i] = in[i] + v[j] a[i][j]
 // added one column at a time in increasing j, starting from 0.0 instead of in when first is 0
 // (in is then not read). out may be in.
@@ -34,14 +36,6 @@ inline double form_from_row_sums(const double* sums, const double* v, int n) {
   }
   return q;
 }
-
-// Where the elements of an n x n matrix A are: element (i, j) at base[i * row_stride +
-// column_offset[j]], so that a form can read a matrix where a decomposition left it.
-struct MatrixView {
-  const double* base = nullptr;               // the storage
-  std::size_t row_stride = 0;                 // doubles from one row to the next
-  const std::size_t* column_offset = nullptr; // n offsets, one per column
-};
 
 // Doubles of scratch forms_through_matrix needs for forms of order n.
 std::size_t forms_scratch_doubles(int n);
