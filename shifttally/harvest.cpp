@@ -1,6 +1,7 @@
 #include "harvest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -14,17 +15,27 @@
 #include "messages.h"
 #include "nmrstar3_shifts.h"
 #include "diagnostics.h"
+#include "progress.h"
 
 namespace {
 
 // Characters per read of the entry list, terminator included.
 constexpr std::size_t list_line_buffer = 100000;
 
-// Reading a directory fails on every read although opening it succeeds; such a name is
-// reported like a file that cannot be opened.
-bool is_directory(FILE* fp) {
-  struct stat info;
-  return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
+// The entry names of the list, one per line: lines are read in pieces as a 100000-character
+// buffer takes them (a longer line gives several names); lines starting with '#' and empty
+// lines are skipped; the name is the rest of the line without its line feed, blanks included.
+std::vector<std::string> read_entry_names(FILE* list) {
+  std::vector<std::string> names;
+  LineReader lines;
+  line_reader_init(lines, list, list_line_buffer);
+  while (const char* piece = read_piece(lines)) {
+    if (piece[0] == '#' || piece[0] == '\n') continue;
+    std::size_t len = std::strlen(piece);
+    if (len > 0 && piece[len - 1] == '\n') --len;
+    names.emplace_back(piece, len);
+  }
+  return names;
 }
 
 // Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops.
@@ -167,28 +178,34 @@ void get_data(TallyData& data, const TallyParams& params, FILE* list) {
   HarvestScratch scratch;
   GUARDED_RESIZE(scratch.loops.pieces.buf, entry_buffer_size, "scratch.loops.pieces.buf");
   build_desc_index(data, scratch.index);
-  LineReader lines;
-  line_reader_init(lines, list, list_line_buffer);
-  while (const char* piece = read_piece(lines)) {
-    if (piece[0] == '#' || piece[0] == '\n') continue;
-    std::size_t len = std::strlen(piece);
-    if (len > 0 && piece[len - 1] == '\n') --len;
+  // The list is read whole first: the progress line counts the entries read of those listed.
+  const std::vector<std::string> names = read_entry_names(list);
+  HarvestProgress progress;
+  progress_start(progress, static_cast<long>(names.size()), stderr, isatty(STDERR_FILENO) == 1);
+  for (const std::string& name : names) {
     scratch.path.assign(params.BMRB_dir);
     scratch.path += '/';
-    scratch.path.append(piece, len);
+    scratch.path += name;
     FILE* fp = std::fopen(scratch.path.c_str(), "r");
-    if (fp != nullptr && is_directory(fp)) {
+    // Reading a directory fails on every read although opening it succeeds; such a name is
+    // reported like a file that cannot be opened.
+    struct stat info {};
+    const bool known = fp != nullptr && fstat(fileno(fp), &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
       GUARDED_CLOSE(fp, "fp");
       fp = nullptr;
     }
     if (fp == nullptr) {
       tally_say(params.verbosity, level_always, stderr, msg_unable_to_open_entry,
                 scratch.path.c_str());
+      progress_entry_done(progress, 0.0);
       continue;
     }
     // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
     std::setvbuf(fp, nullptr, _IONBF, 0);
     harvest_entry(data, params, fp, scratch);
     GUARDED_CLOSE(fp, "fp");
+    progress_entry_done(progress, known ? static_cast<double>(info.st_size) : 0.0);
   }
+  progress_finish(progress);
 }

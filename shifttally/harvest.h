@@ -58,9 +58,10 @@ int find_description(const DescIndex& index, std::string_view label, std::string
 
 // Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
 // harvests every entry named on list (standard input in a run), one name per line, under
-// params.BMRB_dir. Entries that cannot be opened are skipped with a warning. Exits 1 when a
-// shift loop has no "stop_" before the end of its file.
-// REQUIRES: init_htbl has run.
+// params.BMRB_dir. The list is read whole first; while the entries are read, a progress line
+// stands on standard error when it is a terminal (progress.h). Entries that cannot be opened
+// are skipped with a warning. Exits 1 when a shift loop has no "stop_" before the end of its
+// file. REQUIRES: init_htbl has run.
 void get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
 // Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages:
