@@ -1,19 +1,23 @@
 # The README's commands. Each one installs what is missing (Debian), configures, builds and runs.
-#   make demo   - the whole pipeline on the project's own example data
+#   make demo   - the whole pipeline on the project's own example data (builds the programs only)
 #   make test   - every test, in the normal and in the sanitizer build
+#   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
 #   make evaluate - classification accuracy on the real BMRB entries (docs/accuracy.md)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 
-.PHONY: all deps build build-asan test test-normal test-asan demo bench evaluate clean
+.PHONY: all deps configure build build-asan test test-normal test-asan demo install bench evaluate clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
@@ -28,8 +32,14 @@ test-asan: build-asan
 
 test: test-normal test-asan
 
-demo: build
+# The demo needs the programs only (target programs), not the tests and benchmarks.
+demo: configure
+	cmake --build build -j $(JOBS) --target programs
 	scripts/demo.sh build/bin
+
+install: configure
+	cmake --build build -j $(JOBS) --target programs man_pages
+	cmake --install build --prefix $(PREFIX)
 
 # The benchmark scripts time whole runs with GNU time (/usr/bin/time, Debian package time).
 bench: build
