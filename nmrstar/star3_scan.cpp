@@ -10,9 +10,9 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 // The fields of a row that a column can fill, in the order of Star3Columns.
-std::string_view Star3ShiftRow::* const row_fields[] = {
-    &Star3ShiftRow::value,      &Star3ShiftRow::id,      &Star3ShiftRow::entity_assembly,
-    &Star3ShiftRow::comp_index, &Star3ShiftRow::comp_id, &Star3ShiftRow::atom_id,
+std::string_view Star3ShiftRow::*const row_fields[] = {
+    &Star3ShiftRow::value,      &Star3ShiftRow::id,       &Star3ShiftRow::entity_assembly,
+    &Star3ShiftRow::comp_index, &Star3ShiftRow::comp_id,  &Star3ShiftRow::atom_id,
     &Star3ShiftRow::atom_type,  &Star3ShiftRow::ambiguity};
 constexpr int list_field = 8;  // the column of the list ID, taken from the first row only
 

@@ -77,7 +77,10 @@ TEST(Star3Scan, ReadsCleanTextsAsTheReaderDoes) {
   const std::string other_loop =
       "   loop_\n      _Other.A\n      _Other.B\n      1 ab__cd\n      '2 x' \"3 y\"\n"
       "      data 1234_67\n   stop_\n";
-  struct Case { const char* name; std::string text; };
+  struct Case {
+    const char* name;
+    std::string text;
+  };
   const Case cases[] = {
       {"two lists and another loop",
        head + shift_list(rows) + "save_x\n" + other_loop + "save_\n" + shift_list(rows)},
@@ -101,7 +104,10 @@ TEST(Star3Scan, ReadsCleanTextsAsTheReaderDoes) {
 }
 
 TEST(Star3Scan, GivesUpWhereTheReaderComplains) {
-  struct Case { const char* name; std::string text; };
+  struct Case {
+    const char* name;
+    std::string text;
+  };
   const Case cases[] = {
       {"unterminated quote", head + shift_list("1 5 ALA 'HA H 4.35 7\n")},
       {"unterminated quote at the end", head + "_A.b 'x"},
@@ -133,7 +139,8 @@ TEST(Star3Scan, AgreesOnTokensAcrossEveryWindowBoundary) {
 TEST(Star3Scan, AgreesOnMutatedTexts) {
   // Bytes replaced, inserted or removed at random, with the characters that matter to STAR
   // among the candidates: most mutants are still clean, many are not.
-  const std::string base = head + shift_list(rows) + "save_y\n   loop_\n      _B.c\n      x\n"
+  const std::string base = head + shift_list(rows) +
+                           "save_y\n   loop_\n      _B.c\n      x\n"
                            "   stop_\nsave_\n";
   const std::string alphabet = " \n\t'\";#_.ab1$loop_stop_save_data_global_";
   std::mt19937 rng(16);
@@ -142,11 +149,18 @@ TEST(Star3Scan, AgreesOnMutatedTexts) {
     std::string text = base;
     for (int edits = 1 + k % 3; edits > 0; --edits) {
       const std::size_t at = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(rng);
-      const char ch = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+      const char ch =
+          alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
       switch (rng() % 3) {
-        case 0: text[at] = ch; break;
-        case 1: text.insert(at, 1, ch); break;
-        default: text.erase(at, 1); break;
+        case 0:
+          text[at] = ch;
+          break;
+        case 1:
+          text.insert(at, 1, ch);
+          break;
+        default:
+          text.erase(at, 1);
+          break;
       }
     }
     clean += agrees(text, "mutant " + std::to_string(k));

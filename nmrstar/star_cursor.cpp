@@ -55,8 +55,8 @@ struct WindowBits {
   for (std::size_t i = 0; i < window_lookahead; ++i)
     ahead |= static_cast<std::uint64_t>(p[window_size + i] == '_') << i;
 #endif
-  const std::uint64_t reserved = underscore >> 4 | ahead << (window_size - 4) |
-                                 underscore >> 6 | ahead << (window_size - 6);
+  const std::uint64_t reserved =
+      underscore >> 4 | ahead << (window_size - 4) | underscore >> 6 | ahead << (window_size - 6);
   return {space, feeds, marks | underscore | reserved};
 }
 

@@ -56,8 +56,8 @@ std::size_t cursor_long_word_end(const StarCursor& c);
 // The bare word that starts at p, a token start of the window.
 inline std::string_view cursor_word(const StarCursor& c, std::size_t p) {
   const std::uint64_t after = c.space >> (p - c.base);  // bit 0 is p itself, not space
-  const std::size_t end = after != 0 ? p + static_cast<std::size_t>(__builtin_ctzll(after))
-                                     : cursor_long_word_end(c);
+  const std::size_t end =
+      after != 0 ? p + static_cast<std::size_t>(__builtin_ctzll(after)) : cursor_long_word_end(c);
   return c.text.substr(p, (end < c.text.size() ? end : c.text.size()) - p);
 }
 

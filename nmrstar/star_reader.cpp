@@ -81,13 +81,20 @@ Token lex(StarReader& r) {
   r.pos = end;
   std::string_view word = t.substr(begin, end - begin);
   switch (star_word_kind(word)) {
-    case StarWord::tag: return {tok_tag, word, line};
-    case StarWord::data: return {tok_data, word.substr(5), line};
-    case StarWord::save: return {tok_save, word.substr(5), line};
-    case StarWord::loop: return {tok_loop, word, line};
-    case StarWord::stop: return {tok_stop, word, line};
-    case StarWord::global: return {tok_global, word, line};
-    case StarWord::value: break;
+    case StarWord::tag:
+      return {tok_tag, word, line};
+    case StarWord::data:
+      return {tok_data, word.substr(5), line};
+    case StarWord::save:
+      return {tok_save, word.substr(5), line};
+    case StarWord::loop:
+      return {tok_loop, word, line};
+    case StarWord::stop:
+      return {tok_stop, word, line};
+    case StarWord::global:
+      return {tok_global, word, line};
+    case StarWord::value:
+      break;
   }
   return {tok_value, word, line};
 }
