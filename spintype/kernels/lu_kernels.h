@@ -1,6 +1,7 @@
-// Dense matrix kernels of the dependent engines (an LU decomposition that permutes an index
-// vector instead of rows, determinant, signed log-determinant, inverse, the Mahalanobis form
-// through GSL BLAS). Matrices are row-pointer
+// Dense matrix kernels of the dependent engines: an LU decomposition that permutes an index
+// vector instead of rows, and the signed log-determinant and inverse from one decomposition.
+// The plain kernels the fast ones are checked against (determinant, inverse, substitution,
+// the Mahalanobis form through GSL BLAS) are in testing/reference_kernels.h. Matrices are row-pointer
 // matrices (row_matrix.h); no kernel changes its input or keeps state between calls, except
 // for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
 // without a single allocation.
@@ -12,21 +13,10 @@
 void lu_matrix_decomposition(const double* const* a, int n, int* index, double* sign,
                              double** lu_mat);
 
-// The determinant of a.
-double lu_matrix_determinant(const double* const* a, int n);
-
-// sign(det a) * ln|det a|: ln det for a positive-definite matrix.
-double lu_matrix_log_determinant(const double* const* a, int n);
-
-// Writes the inverse of a into inv (caller-allocated, order n).
-void lu_decomposition_mat_inv(const double* const* a, int n, double** inv);
-
-// Solves with the factors of a decomposition, in place: b must already be in factor row
-// order (b[i] = v[index[i]] to solve a x = v).
-void lu_forward_backsubstitution(const double* const* lu_mat, int n, const int* index, double* b);
-
-// (x - m)^T a (x - m), computed with GSL's dgemv then ddot. 0 for n = 0 (empty vectors).
-double mahalanobis(const double* x, const double* m, const double* const* a, int n);
+// sign times the sum of ln|u| over the diagonal of the factors (lu_matrix_decomposition's
+// lu_mat, index and sign), each negative element flipping the sign: ln det for a
+// positive-definite matrix.
+double signed_log_determinant(const double* const* lu_mat, int n, const int* index, double sign);
 
 // Scratch of the kernels for matrices of one order, allocated once per engine call so that no
 // term allocates. The factors of the last decomposition stay in lu_mat/index.

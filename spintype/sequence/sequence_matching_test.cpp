@@ -26,7 +26,7 @@ struct Spins {
     }
     data.class_count = class_count;
     data.spin_count = static_cast<int>(vdata.size());
-    data.vdata = vdata.data();
+    data.vdata = vdata;
   }
 };
 
