@@ -47,8 +47,12 @@ double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The report lines print_probas writes for data, one string per spin system.
-std::vector<std::string> report_lines(const ClassifierData& data) {
+// The report lines print_probas writes for spins against data's classes, one string per spin
+// system. data's own spin systems are put back afterwards.
+std::vector<std::string> report_lines(ClassifierData& data, std::vector<SpinSystem>& spins) {
+  std::swap(data.vdata, spins);
+  const int spin_count = data.spin_count;
+  data.spin_count = static_cast<int>(data.vdata.size());
   std::fflush(stdout);
   FILE* capture = std::tmpfile();
   const int saved = dup(STDOUT_FILENO);
@@ -71,6 +75,8 @@ std::vector<std::string> report_lines(const ClassifierData& data) {
     }
   }
   std::fclose(capture);
+  std::swap(data.vdata, spins);
+  data.spin_count = spin_count;
   return lines;
 }
 
@@ -79,7 +85,7 @@ double proba(const SpinSystem& s, const ResidueStats& r, bool selected, SumMetho
 }
 
 // Compares the two ways of summing for one mode and prints what was found.
-void check_mode(const ClassifierData& data, bool selected, double cap, UnobservedType unobserved) {
+void check_mode(ClassifierData& data, bool selected, double cap, UnobservedType unobserved) {
   const char* option = selected ? "-cspi" : "-cfpi";
   std::vector<SpinSystem> by_enum, by_dp;
   std::vector<std::vector<double>> storage;  // the copies' probas
@@ -131,12 +137,8 @@ void check_mode(const ClassifierData& data, bool selected, double cap, Unobserve
     by_dp.push_back(d);
     largest.push_back(spin_largest);
   }
-  ClassifierData part = data;
-  part.spin_count = static_cast<int>(by_enum.size());
-  part.vdata = by_enum.data();
-  const std::vector<std::string> enum_lines = report_lines(part);
-  part.vdata = by_dp.data();
-  const std::vector<std::string> dp_lines = report_lines(part);
+  const std::vector<std::string> enum_lines = report_lines(data, by_enum);
+  const std::vector<std::string> dp_lines = report_lines(data, by_dp);
   int differing = 0;
   for (std::size_t k = 0; k < enum_lines.size(); ++k)
     if (enum_lines[k] != dp_lines[k]) {
