@@ -89,6 +89,50 @@ void take_plain_values(StarCursor& c, LoopScan& loop) {
 
 enum class Expect { item, pair_value, loop_tag, loop_value };
 
+// A token looked at closely. The text and line of a bare word are found from the cursor only
+// where they are needed (the cursor stays in the word's window); those of a quoted value or a
+// text block are taken before the cursor moves past it.
+struct ScanToken {
+  StarWord kind = StarWord::value;
+  bool bare = true;       // a bare word
+  std::string_view text;  // the value, when not bare
+  long line = 0;          // its line, when not bare
+};
+
+// Reads the token at p, a token start that is not a comment. Returns false at an unterminated
+// quote or text block.
+bool read_token(StarCursor& c, std::size_t p, ScanToken& t) {
+  const std::string_view text = c.text;
+  t = ScanToken{};
+  if (text[p] == ';' && (p == 0 || text[p - 1] == '\n')) {
+    const std::size_t close = star_text_block_close(text, p);
+    if (close == npos) return false;
+    t = {StarWord::value, false, star_text_block_value(text, p, close), cursor_line(c, p)};
+    cursor_jump(c, close + 2);
+  } else if (text[p] == '\'' || text[p] == '"') {
+    const std::size_t close = star_quote_close(text, p);
+    if (close == npos) return false;
+    t = {StarWord::value, false, text.substr(p + 1, close - p - 1), cursor_line(c, p)};
+    cursor_jump(c, close + 1);
+  } else if (text[p] == '_') {
+    t.kind = StarWord::tag;
+  } else if ((p + 4 < text.size() && text[p + 4] == '_') ||
+             (p + 6 < text.size() && text[p + 6] == '_')) {
+    t.kind = star_word_kind(cursor_word(c, p));  // perhaps a reserved word
+  }
+  return true;
+}
+
+// The text of token t, read at p.
+std::string_view text_of(const StarCursor& c, std::size_t p, const ScanToken& t) {
+  return t.bare ? cursor_word(c, p) : t.text;
+}
+
+// The line of token t, read at p.
+long line_of(const StarCursor& c, std::size_t p, const ScanToken& t) {
+  return t.bare ? cursor_line(c, p) : t.line;
+}
+
 }  // namespace
 
 bool scan_nmrstar3_shift_lists(std::string_view text, std::vector<Star3ShiftList>& lists) {
@@ -103,51 +147,25 @@ bool scan_nmrstar3_shift_lists(std::string_view text, std::vector<Star3ShiftList
     if (expect == Expect::loop_value) take_plain_values(c, loop);
     const std::size_t p = cursor_next(c);
     if (p == npos) break;
-    const char first = text[p];
-    if (first == '#') {
+    if (text[p] == '#') {
       const void* feed = std::memchr(text.data() + p, '\n', text.size() - p);
       cursor_jump(c, feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - text.data())
                           : text.size());
       continue;
     }
-    // The token's kind. The text and line of a bare word are found only where they are needed
-    // (the cursor stays in its window); those of a quoted value or text block before the
-    // cursor moves past it.
-    StarWord kind = StarWord::value;
-    std::string_view word;
-    long line = 0;
-    bool bare = true;
-    if (first == ';' && (p == 0 || text[p - 1] == '\n')) {
-      const std::size_t close = star_text_block_close(text, p);
-      if (close == npos) return false;
-      word = star_text_block_value(text, p, close);
-      line = cursor_line(c, p);
-      bare = false;
-      cursor_jump(c, close + 2);
-    } else if (first == '\'' || first == '"') {
-      const std::size_t close = star_quote_close(text, p);
-      if (close == npos) return false;
-      word = text.substr(p + 1, close - p - 1);
-      line = cursor_line(c, p);
-      bare = false;
-      cursor_jump(c, close + 1);
-    } else if (first == '_') {
-      kind = StarWord::tag;
-    } else if ((p + 4 < text.size() && text[p + 4] == '_') ||
-               (p + 6 < text.size() && text[p + 6] == '_')) {
-      kind = star_word_kind(cursor_word(c, p));  // perhaps a reserved word
-    }
-    auto text_of = [&] { return bare ? cursor_word(c, p) : word; };
-    auto line_of = [&] { return bare ? cursor_line(c, p) : line; };
+    ScanToken t;
+    if (!read_token(c, p, t)) return false;
+    const StarWord kind = t.kind;
     switch (expect) {
       case Expect::item:
         if (kind == StarWord::tag) expect = Expect::pair_value;
         if (kind == StarWord::value || kind == StarWord::stop) return false;
-        if (kind == StarWord::save && text_of().size() > 5) frame = text_of().substr(5);
+        if (kind == StarWord::save && text_of(c, p, t).size() > 5)
+          frame = text_of(c, p, t).substr(5);
         if (kind == StarWord::loop) {
           expect = Expect::loop_tag;
           loop.tags.clear();
-          loop_line = line_of();
+          loop_line = line_of(c, p, t);
         }
         break;
       case Expect::pair_value:
@@ -156,7 +174,7 @@ bool scan_nmrstar3_shift_lists(std::string_view text, std::vector<Star3ShiftList
         break;
       case Expect::loop_tag:
         if (kind == StarWord::tag) {
-          loop.tags.push_back(text_of());
+          loop.tags.push_back(text_of(c, p, t));
           break;
         }
         if (kind == StarWord::stop) {  // a loop without rows
@@ -176,7 +194,7 @@ bool scan_nmrstar3_shift_lists(std::string_view text, std::vector<Star3ShiftList
         } else if (kind != StarWord::value) {
           return false;
         } else if (loop.shifts != nullptr) {
-          take_shift_value(loop, text_of(), line_of());
+          take_shift_value(loop, text_of(c, p, t), line_of(c, p, t));
         } else {
           ++loop.values;
         }

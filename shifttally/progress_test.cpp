@@ -31,30 +31,27 @@ TEST(Progress, TextGivesEntriesOfListedAndTheRate) {
   EXPECT_STREQ(text, "shifttally: 14000 of 14000 entries read,     0.0 MB/s");
 }
 
-TEST(Progress, NothingIsWrittenWhereThereIsNoTerminal) {
+// What a harvest of two entries writes on a stream, as a terminal or not.
+std::string two_entries(bool terminal) {
   FILE* fp = std::tmpfile();
   HarvestProgress p;
-  progress_start(p, 2, fp, false);
-  progress_entry_done(p, 1000.0);
-  progress_entry_done(p, 1000.0);
-  progress_finish(p);
-  EXPECT_EQ(content(fp), "");
-  std::fclose(fp);
-}
-
-TEST(Progress, LineIsRewrittenInPlaceAndEndsWithTheTotals) {
-  FILE* fp = std::tmpfile();
-  HarvestProgress p;
-  progress_start(p, 2, fp, true);
+  progress_start(p, 2, fp, terminal);
   progress_entry_done(p, 1000.0);
   progress_entry_done(p, 1000.0);
   progress_finish(p);
   const std::string text = content(fp);
+  std::fclose(fp);
+  return text;
+}
+
+TEST(Progress, NothingIsWrittenWhereThereIsNoTerminal) { EXPECT_EQ(two_entries(false), ""); }
+
+TEST(Progress, LineIsRewrittenInPlaceAndEndsWithTheTotals) {
+  const std::string text = two_entries(true);
   EXPECT_EQ(text.rfind("\rshifttally: 0 of 2 entries read, ", 0), 0u) << text;
   const std::size_t last = text.rfind('\r');
   EXPECT_EQ(text.substr(last, 34), "\rshifttally: 2 of 2 entries read, ") << text;
   EXPECT_EQ(text.substr(text.size() - 6), " MB/s\n") << text;
-  std::fclose(fp);
 }
 
 TEST(Progress, MessagesStartOnABlankedLine) {
