@@ -4,10 +4,15 @@
 #   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
 #   make evaluate - classification accuracy on the real BMRB entries (docs/accuracy.md)
+#   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
+# Seconds per harness: a long run with make fuzz, a smoke run within make test.
+FUZZ_SECONDS ?= 300
+FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps configure build build-asan test test-normal test-asan demo install bench evaluate clean
+.PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
+	demo install bench evaluate clean
 
 all: build
 
@@ -30,7 +35,20 @@ test-normal: build
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# The harnesses need clang and its libFuzzer runtime (Debian: clang, libclang-rt-14-dev), in a
+# build tree of their own.
+build-fuzz: deps
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
+
+test-fuzz: build-fuzz
+	scripts/fuzz.sh build-fuzz $(FUZZ_SMOKE_SECONDS)
+
+fuzz: build-fuzz
+	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+test: test-normal test-asan test-fuzz
 
 # The demo needs the programs only (target programs), not the tests and benchmarks.
 demo: configure
@@ -54,4 +72,4 @@ evaluate: build
 	/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -38,14 +38,22 @@ struct EntryPieces {
   std::size_t cut = 0;          // where the last piece's terminator was written (0: none)
   char cut_saved = '\0';        // the byte the terminator replaced
   bool at_eof = false;          // the file has no more bytes (end of file or read error)
+  int read_error = 0;           // errno of a read error that ended the file early, 0 if none
 };
 
 // Prepares reader for the open file fp, keeping its block storage from earlier files.
 void entry_pieces_start(EntryPieces& reader, FILE* fp);
 
 // The next piece, NUL-terminated, or null at the end of the file. A read error ends the file
-// as the end of file would. The text stays valid until the next call.
+// as the end of file would, and is kept in reader.read_error. The text stays valid until the
+// next call.
 const char* entry_next_piece(EntryPieces& reader);
+
+// True when the piece entry_next_piece handed out last ends with its line's line feed (false
+// for the first pieces of a long line and for a last line without one).
+inline bool entry_piece_ends_line(const EntryPieces& reader) {
+  return reader.cut > 0 && reader.buf[reader.cut - 1] == '\n';
+}
 
 // The unread bytes of the current block (the first block of the file when nothing was taken
 // yet: up to entry_block_size bytes), without taking them. Empty at the end of the file.

@@ -1,5 +1,6 @@
 #include "star_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -217,4 +218,16 @@ int star_column(const StarItem& loop, std::string_view tag) {
   for (std::size_t i = 0; i < loop.tags.size(); ++i)
     if (loop.tags[i] == tag) return static_cast<int>(i);
   return -1;
+}
+
+bool is_star_text(std::string_view text) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  skip_blank(reader);
+  if (reader.pos >= text.size()) return false;
+  const std::string_view rest = text.substr(reader.pos);
+  const std::string_view word = rest.substr(0, std::min(rest.size(), std::size_t{7}));
+  return word[0] == '_' || star_starts_with_nocase(word, "data_") ||
+         star_starts_with_nocase(word, "save_") || star_starts_with_nocase(word, "loop_") ||
+         star_starts_with_nocase(word, "global_");
 }

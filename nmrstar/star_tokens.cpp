@@ -1,8 +1,6 @@
 #include "star_tokens.h"
 
-namespace {
-
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
+bool star_starts_with_nocase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
     char c = s[i];
@@ -12,16 +10,14 @@ bool starts_with_nocase(std::string_view s, std::string_view prefix) {
   return true;
 }
 
-}  // namespace
-
 StarWord star_word_kind(std::string_view word) {
   if (word[0] == '_') return StarWord::tag;
   if (!star_maybe_reserved(word)) return StarWord::value;
-  if (starts_with_nocase(word, "data_")) return StarWord::data;
-  if (starts_with_nocase(word, "save_")) return StarWord::save;
-  if (word.size() == 5 && starts_with_nocase(word, "loop_")) return StarWord::loop;
-  if (word.size() == 5 && starts_with_nocase(word, "stop_")) return StarWord::stop;
-  if (word.size() == 7 && starts_with_nocase(word, "global_")) return StarWord::global;
+  if (star_starts_with_nocase(word, "data_")) return StarWord::data;
+  if (star_starts_with_nocase(word, "save_")) return StarWord::save;
+  if (word.size() == 5 && star_starts_with_nocase(word, "loop_")) return StarWord::loop;
+  if (word.size() == 5 && star_starts_with_nocase(word, "stop_")) return StarWord::stop;
+  if (word.size() == 7 && star_starts_with_nocase(word, "global_")) return StarWord::global;
   return StarWord::value;
 }
 

@@ -26,6 +26,9 @@ inline bool star_maybe_reserved(std::string_view word) {
   return word.size() >= 5 && (word[4] == '_' || (word.size() == 7 && word[6] == '_'));
 }
 
+// Whether s begins with prefix (lower case) in any case: reserved words are matched so.
+bool star_starts_with_nocase(std::string_view s, std::string_view prefix);
+
 // The kind of the bare word (not empty, without white space). The name of a data block or
 // save frame is what follows the reserved prefix ("save_" alone ends a frame).
 StarWord star_word_kind(std::string_view word);

@@ -8,7 +8,7 @@
 #include "star3_scan.h"
 #include "star_reader.h"
 
-void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+bool harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
                         HarvestScratch& scratch, Star3Reading reading) {
   std::vector<Star3ShiftList>& lists = scratch.shift_lists;
   // The scanner reads the entries the STAR reader has nothing to say about, which is nearly
@@ -21,7 +21,7 @@ void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_
       tally_say(params.verbosity, level_warnings, stderr,
                 p.fatal ? msg_star_fatal : msg_star_problem, p.what.c_str(), scratch.path.c_str(),
                 p.line);
-    if (reader.failed) return;
+    if (reader.failed) return false;
   }
   ShiftRow row{};
   for (const Star3ShiftList& list : lists) {
@@ -29,4 +29,5 @@ void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_
     for (const Star3ShiftRow& in : list.rows)
       if (star3_shift_row(in, row)) take_shift_row(data, params, row, loop, scratch);
   }
+  return true;
 }

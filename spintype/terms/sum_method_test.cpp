@@ -87,6 +87,7 @@ TEST(SumMethod, ReportsOfBothMethodsAreIdentical) {
         vdata.push_back(s.spin);
   ClassifierData data;
   data.class_count = 20;
+  for (int c = 0; c < 20; ++c) data.class_residue.push_back(c);
   data.spin_count = 60;
   data.sdata = sdata;
   data.vdata = vdata;
