@@ -43,9 +43,9 @@ struct DescIndex {
 struct HarvestScratch {
   Star21Loops loops;  // the entry being read, line by line
   std::string text;   // an NMR-STAR 3 entry too long for one block, read whole
-  std::vector<Star3ShiftList> shift_lists;  // its assigned shift lists
   std::string path;   // "<BMRB_dir>/<entry name>"
   DescIndex index;    // descriptions by amino acid
+  std::vector<Star3ShiftList> shift_lists;  // the assigned shift lists of an NMR-STAR 3 entry
 };
 
 // Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
