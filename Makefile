@@ -1,24 +1,28 @@
 # The README's commands. Each one installs what is missing (Debian), configures, builds and runs.
-#   make demo   - the whole pipeline on the project's own example data
+#   make demo   - the whole pipeline on the project's own example data (builds the programs only)
 #   make test   - every test, in the normal and in the sanitizer build
+#   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
 #   make evaluate - classification accuracy on the real BMRB entries (docs/accuracy.md)
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
 # Seconds per harness: a long run with make fuzz, a smoke run within make test.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz demo bench \
-	evaluate clean
+.PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
+	demo install bench evaluate clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
@@ -46,8 +50,14 @@ fuzz: build-fuzz
 
 test: test-normal test-asan test-fuzz
 
-demo: build
+# The demo needs the programs only (target programs), not the tests and benchmarks.
+demo: configure
+	cmake --build build -j $(JOBS) --target programs
 	scripts/demo.sh build/bin
+
+install: configure
+	cmake --build build -j $(JOBS) --target programs man_pages
+	cmake --install build --prefix $(PREFIX)
 
 # The benchmark scripts time whole runs with GNU time (/usr/bin/time, Debian package time).
 bench: build

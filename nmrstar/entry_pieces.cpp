@@ -134,3 +134,14 @@ void entry_pieces_take_rest(EntryPieces& reader, std::string& text) {
   reader.begin = reader.end = 0;
   reader.feed_base = 1;
 }
+
+std::string_view entry_pieces_whole(EntryPieces& reader, std::string& spill) {
+  const std::string_view block = entry_pieces_peek(reader);
+  if (reader.at_eof) {
+    reader.begin = reader.end;
+    return block;
+  }
+  spill.clear();
+  entry_pieces_take_rest(reader, spill);
+  return spill;
+}

@@ -16,8 +16,10 @@
 // Longest piece handed out: what one read into a 100000-character line buffer can hold.
 inline constexpr std::size_t entry_piece_max = 100000 - 1;
 // Bytes read from the file at a time; several pieces long, so that a piece never needs more
-// than one refill.
-inline constexpr std::size_t entry_block_size = std::size_t{1} << 20;
+// than one refill, and longer than nearly every BMRB entry (the largest of the shared
+// NMR-STAR 3 entries has 3.8 MB), so that an entry read whole lies in the first block and is
+// used where it lies (entry_pieces_whole) instead of being copied.
+inline constexpr std::size_t entry_block_size = std::size_t{1} << 22;
 
 // Bytes kept readable after a block: one for the piece terminator, and room for the line-feed
 // search, which looks at 64 bytes at a time (bytes past the data are read, never used).
@@ -61,3 +63,9 @@ std::string_view entry_pieces_peek(EntryPieces& reader);
 // Appends every unread byte of the file, NUL bytes and all, to text; the reader is then at
 // the end of the file. For formats that are read whole rather than line by line.
 void entry_pieces_take_rest(EntryPieces& reader, std::string& text);
+
+// Every unread byte of the file, NUL bytes and all; the reader is then at the end of the file.
+// A file that fits in the first block is handed out where it lies, without a copy; a longer
+// one is copied into spill (its earlier content replaced). Valid until the next call on
+// reader or on spill.
+std::string_view entry_pieces_whole(EntryPieces& reader, std::string& spill);

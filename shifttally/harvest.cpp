@@ -1,6 +1,7 @@
 #include "harvest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -18,19 +19,13 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
+#include "progress.h"
 #include "star_reader.h"
 
 namespace {
 
 // Characters per read of the entry list, terminator included.
 constexpr std::size_t list_line_buffer = 100000;
-
-// Reading a directory fails on every read although opening it succeeds; such a name is
-// reported like a file that cannot be opened.
-bool is_directory(FILE* fp) {
-  struct stat info;
-  return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 // Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops. A file that ends
 // inside a loop, a text block or a quoted value was cut short, and its shifts may already
@@ -57,6 +52,21 @@ std::string_view trimmed_name(const char* piece) {
   while (!name.empty() && is_scan_space(name.back())) name.remove_suffix(1);
   while (!name.empty() && is_scan_space(name.front())) name.remove_prefix(1);
   return name;
+}
+
+// The entry names of the list, read to its end: one per line, without the blanks around it;
+// empty lines and lines starting with '#' give none. Throws InputError when the list cannot
+// be read.
+std::vector<std::string> read_entry_names(FILE* list) {
+  std::vector<std::string> names;
+  LineReader lines;
+  line_reader_init(lines, list, list_line_buffer);
+  while (const char* piece = read_piece(lines)) {
+    const std::string_view name = trimmed_name(piece);
+    if (!name.empty() && name[0] != '#') names.emplace_back(name);
+  }
+  if (std::ferror(list)) throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
+  return names;
 }
 
 // The identity of an open file (device and inode), which tells the same file under two names.
@@ -218,10 +228,8 @@ EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
   if (!is_star_text(first_block) && scratch.loops.pieces.read_error == 0) {
     outcome = EntryOutcome::not_an_entry;
   } else if (is_nmrstar3_text(first_block)) {
-    scratch.text.clear();
-    entry_pieces_take_rest(scratch.loops.pieces, scratch.text);
-    if (scratch.loops.pieces.read_error == 0 &&
-        !harvest_star3_text(data, params, scratch.text, scratch))
+    const std::string_view text = entry_pieces_whole(scratch.loops.pieces, scratch.text);
+    if (scratch.loops.pieces.read_error == 0 && !harvest_star3_text(data, params, text, scratch))
       outcome = EntryOutcome::skipped;
   } else {
     harvest_star21(data, params, scratch);
@@ -247,27 +255,33 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
   prepare_harvest(data, scratch);
   std::set<std::pair<dev_t, ino_t>> seen;  // the files read so far
   int entries_read = 0;
-  LineReader lines;
-  line_reader_init(lines, list, list_line_buffer);
-  while (const char* piece = read_piece(lines)) {
-    const std::string_view name = trimmed_name(piece);
-    if (name.empty() || name[0] == '#') continue;
+  // The list is read whole first: the progress line counts the entries read of those listed.
+  const std::vector<std::string> names = read_entry_names(list);
+  HarvestProgress progress;
+  progress_start(progress, static_cast<long>(names.size()), stderr, isatty(STDERR_FILENO) == 1);
+  for (const std::string& name : names) {
     scratch.path.assign(params.BMRB_dir);
     scratch.path += '/';
-    scratch.path.append(name);
+    scratch.path += name;
     FILE* fp = std::fopen(scratch.path.c_str(), "r");
-    if (fp != nullptr && is_directory(fp)) {
+    // Reading a directory fails on every read although opening it succeeds; such a name is
+    // reported like a file that cannot be opened.
+    struct stat info {};
+    const bool known = fp != nullptr && fstat(fileno(fp), &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
       GUARDED_CLOSE(fp, "fp");
       fp = nullptr;
     }
     if (fp == nullptr) {
       tally_say(params.verbosity, level_always, stderr, msg_unable_to_open_entry,
                 scratch.path.c_str());
+      progress_entry_done(progress, 0.0);
       continue;
     }
     if (!seen.insert(file_identity(fp)).second) {
       tally_say(params.verbosity, level_warnings, stderr, msg_entry_repeated, scratch.path.c_str());
       GUARDED_CLOSE(fp, "fp");
+      progress_entry_done(progress, 0.0);
       continue;
     }
     // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
@@ -277,7 +291,8 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
       tally_say(params.verbosity, level_always, stderr, msg_not_an_entry, scratch.path.c_str());
     if (outcome == EntryOutcome::harvested) ++entries_read;
     GUARDED_CLOSE(fp, "fp");
+    progress_entry_done(progress, known ? static_cast<double>(info.st_size) : 0.0);
   }
-  if (std::ferror(list)) throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
+  progress_finish(progress);
   return entries_read;
 }

@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "nmrstar21_loops.h"
 #include "nmrstar21_row.h"
+#include "nmrstar3_shifts.h"
 #include "structure_track.h"
 #include "tally_data.h"
 
@@ -43,9 +44,10 @@ struct DescIndex {
 // Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
 struct HarvestScratch {
   Star21Loops loops;  // the entry being read, line by line
-  std::string text;   // an NMR-STAR 3 entry, read whole
+  std::string text;   // an NMR-STAR 3 entry too long for one block, read whole
   std::string path;   // "<BMRB_dir>/<entry name>"
   DescIndex index;    // descriptions by amino acid
+  std::vector<Star3ShiftList> shift_lists;  // the assigned shift lists of an NMR-STAR 3 entry
 };
 
 // Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
@@ -65,12 +67,13 @@ void prepare_harvest(TallyData& data, HarvestScratch& scratch);
 
 // Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
 // harvests every entry named on list (standard input in a run), one name per line with
-// surrounding blanks and a final carriage return removed, under params.BMRB_dir. Entries that
-// cannot be opened, files that are not NMR-STAR entries and a file listed again are skipped
-// with a warning. Returns the number of entries harvested. Throws InputError (input_error.h)
-// when the list or an entry cannot be read, when a shift loop has no "stop_" before the end of
-// its file and when a 2.1 entry is cut short: the shifts read may already count, so the run
-// must end. REQUIRES: init_htbl has run.
+// surrounding blanks and a final carriage return removed, under params.BMRB_dir. The list is
+// read whole first; while the entries are read, a progress line stands on standard error when
+// it is a terminal (progress.h). Entries that cannot be opened, files that are not NMR-STAR
+// entries and a file listed again are skipped with a warning. Returns the number of entries
+// harvested. Throws InputError (input_error.h) when the list or an entry cannot be read, when a
+// shift loop has no "stop_" before the end of its file and when a 2.1 entry is cut short: the
+// shifts read may already count, so the run must end. REQUIRES: init_htbl has run.
 int get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
 // What harvest_entry made of a file.

@@ -89,6 +89,9 @@ inline constexpr char msg_no_entry_read[] =
 inline constexpr char msg_star_problem[] = "Warning: %s in '%s' line %ld\n";
 inline constexpr char msg_star_fatal[] = "Warning: %s in '%s' line %ld (skipping the entry)\n";
 
+// The harvest's progress line, kept on standard error when it is a terminal (progress.h).
+inline constexpr char msg_progress[] = "shifttally: %*ld of %ld entries read, %7.1f MB/s";
+
 // Outlier removal (-outliers), written at verbosity 3.
 inline constexpr char msg_outliers_dropped[] =
     "Outliers: %d shift(s) of '%s' dropped (further than %g standard deviations from the "

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "classifier_data.h"
-
-struct DecompositionCache;
 #include "terms/assignment_sum.h"
 #include "terms/likelihood_terms.h"
 #include "terms/sum_method.h"
+
+struct DecompositionCache;
 
 // Independent likelihood. Requires, per type, no more shifts than the class has atoms. By
 // budget, above enumeration_term_budget terms it is the product over the types of
