@@ -448,7 +448,19 @@ def structure_section(ev, shown):
              "neighbours, cut at +-1.0 ppm); `-reref`: 13C and 15N offsets estimated per entry "
              "and subtracted. *(13C %+g)*: the test entries' copies with %+g ppm on every 13C "
              "shift, classified with the same statistics. Top-1 over all spin systems, then over "
-             "the spin systems with at least 2 carbon shifts." % (CARBON_MOVE, CARBON_MOVE), ""]
+             "the spin systems with at least 2 carbon shifts." % (CARBON_MOVE, CARBON_MOVE), "",
+             "How the choices were made. Several were measured on the entries these tables are "
+             "scored on, which flatters them slightly: the cut at +-1.0 ppm comes from the "
+             "method's literature, and cuts of 0.5 and 1.5 ppm gave top-1 within 0.005 of it; "
+             "the window (the residue and its two neighbours) was measured better than the "
+             "residue alone or five residues; spin systems without any carbon shift are scored "
+             "under the usual statistics, because under the three files they lost top-1; the "
+             "`-reref` prior is each type's share of the training residues, because equal "
+             "weights cost correctly referenced entries 0.004 (each of these on one fold, "
+             "backbone atoms, -cfpd or -cfpi; the figures are in shifttally's and spintype's "
+             "READMEs). Not tuned: the weights of the three files (the share of the type's "
+             "training residues in each, counted from the files) and the offset search (a grid "
+             "of 0.25 ppm over +-5 ppm, then golden-section search to 0.002 ppm).", ""]
     for title, keep in (SPLITS[0], SPLITS[2]):
         lines += ["Top-1, %s:" % title, "",
                   "| atoms | method | " + " | ".join(names) + " |",
