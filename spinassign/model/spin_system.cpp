@@ -1,0 +1,8 @@
+#include "model/spin_system.h"
+
+#include "residue_codes.h"
+
+bool can_hold_spin_system(const SequenceResidue& residue) {
+  static const int proline = aa3_index("PRO");
+  return residue.type >= 0 && residue.type != proline;
+}

@@ -1,0 +1,39 @@
+#include "search/consensus.h"
+
+#include <algorithm>
+#include <map>
+
+#include "search/annealing.h"
+
+SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& candidates,
+                                const MovableSets& sets, const Placement& start,
+                                const SearchParams& params) {
+  RandomState master = seed_random(params.seed);
+  std::vector<Placement> finals;
+  SearchOutcome outcome;
+  const int runs = std::max(1, params.runs);
+  for (int k = 0; k < runs; ++k) {
+    RandomState rng = seed_random(next_bits(master));
+    Placement placement = start;
+    outcome.run_energies.push_back(anneal(tables, sets, candidates, params, rng, placement));
+    finals.push_back(std::move(placement));
+  }
+  const int best = static_cast<int>(
+      std::min_element(outcome.run_energies.begin(), outcome.run_energies.end()) -
+      outcome.run_energies.begin());
+  outcome.energy = outcome.run_energies[best];
+  outcome.spins.resize(tables.spin_count);
+  for (int s = 0; s < tables.spin_count; ++s) {
+    std::map<int, int> votes;
+    for (const Placement& placement : finals) ++votes[placement.residue_of[s]];
+    SpinOutcome& spin = outcome.spins[s];
+    spin.residue = finals[best].residue_of[s];
+    spin.confidence = static_cast<double>(votes[spin.residue]) / runs;
+    for (const auto& [residue, count] : votes)
+      if (residue != spin.residue)
+        spin.alternatives.push_back({residue, static_cast<double>(count) / runs});
+    std::stable_sort(spin.alternatives.begin(), spin.alternatives.end(),
+                     [](const Alternative& x, const Alternative& y) { return x.share > y.share; });
+  }
+  return outcome;
+}

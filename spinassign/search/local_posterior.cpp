@@ -1,0 +1,61 @@
+#include "search/local_posterior.h"
+
+#include <cmath>
+
+namespace {
+
+// Energy of the residues r1, r2 (each >= 0 or -1) and their successors, each counted once.
+double local_energy(const CostTables& tables, const Placement& p, int r1, int r2) {
+  int residues[4] = {r1, r1 >= 0 ? r1 + 1 : -1, r2, r2 >= 0 ? r2 + 1 : -1};
+  double energy = 0.0;
+  for (int i = 0; i < 4; ++i) {
+    const int r = residues[i];
+    if (r < 0 || r >= tables.residue_count) continue;
+    bool seen = false;
+    for (int j = 0; j < i; ++j) seen = seen || residues[j] == r;
+    if (!seen) energy += residue_cost(tables, p, r);
+  }
+  return energy;
+}
+
+double unplaced(const CostTables& tables, const Placement& p, int s) {
+  return s >= 0 && p.residue_of[s] < 0 ? tables.unassigned[s] : 0.0;
+}
+
+// Moves spin s (on residue from, or -1) to residue to (or -1), trading with its occupant;
+// returns the energy change and leaves the placement as it was.
+double trade_delta(const CostTables& tables, Placement& p, int s, int to) {
+  const int from = p.residue_of[s];
+  const int other = to >= 0 ? p.spin_at[to] : -1;
+  const double before = local_energy(tables, p, from, to) + unplaced(tables, p, s) +
+                        unplaced(tables, p, other);
+  if (to >= 0) p.spin_at[to] = s;
+  if (from >= 0) p.spin_at[from] = other;
+  p.residue_of[s] = to;
+  if (other >= 0) p.residue_of[other] = from;
+  const double after = local_energy(tables, p, from, to) + unplaced(tables, p, s) +
+                       unplaced(tables, p, other);
+  if (to >= 0) p.spin_at[to] = other;
+  if (from >= 0) p.spin_at[from] = s;
+  p.residue_of[s] = from;
+  if (other >= 0) p.residue_of[other] = to;
+  return after - before;
+}
+
+}  // namespace
+
+std::vector<double> local_posterior(const CostTables& tables, const MovableSets& sets,
+                                    Placement placement) {
+  std::vector<double> share(tables.spin_count, 1.0);
+  for (int s : sets.spins) {
+    const int from = placement.residue_of[s];
+    double others = 0.0;
+    for (int r : sets.residues) {
+      if (r == from) continue;
+      others += std::exp(-trade_delta(tables, placement, s, r));
+    }
+    if (from >= 0) others += std::exp(-trade_delta(tables, placement, s, -1));
+    share[s] = 1.0 / (1.0 + others);
+  }
+  return share;
+}
