@@ -3,7 +3,11 @@
 // where they go.
 #pragma once
 
+#include <cstdarg>
 #include <string>
 
 // The text that printf would write for format and the arguments after it.
 std::string format_text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The same for an argument list already started; args is used up.
+std::string format_text_v(const char* format, va_list args);

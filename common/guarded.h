@@ -5,7 +5,8 @@
 // reported and the caller carries on.
 //
 // The unit name comes from DIAG_UNIT, which each program's build defines ("spintype",
-// "shifttally"), so the location names the program, not a source file.
+// "shifttally"), so the location names the program, not a source file. Code shared by several
+// programs takes the unit name at run time instead (the *_IN forms).
 #pragma once
 
 #include <cstddef>
@@ -14,10 +15,6 @@
 #include <stdexcept>
 #include <vector>
 
-#ifndef DIAG_UNIT
-#error "DIAG_UNIT must name the program's source unit (for example \"spintype\")"
-#endif
-
 // Where a check stands: the program's unit name, the source line, the enclosing operation.
 struct DiagLocation {
   const char* unit;
@@ -25,7 +22,9 @@ struct DiagLocation {
   const char* operation;
 };
 
+// DIAG_UNIT must name the program's source unit (for example "spintype").
 #define DIAG_HERE (DiagLocation{DIAG_UNIT, __LINE__, __func__})
+#define DIAG_HERE_IN(unit) (DiagLocation{(unit), __LINE__, __func__})
 
 // Writes the location line and "Unable to allocate memory (<bytes> bytes) for <expr>" on
 // standard error, then exits with status 1.
@@ -66,6 +65,14 @@ void guarded_release_ptr_at(DiagLocation where, T*& p, const char* expr) {
   guarded_release_at(where, p, expr);
   p = nullptr;
 }
+
+#define GUARDED_ALLOC_IN(unit, T, n, expr) \
+  (static_cast<T*>(guarded_alloc_at(DIAG_HERE_IN(unit), (n), sizeof(T), false, (expr))))
+#define GUARDED_CALLOC_IN(unit, T, n, expr) \
+  (static_cast<T*>(guarded_alloc_at(DIAG_HERE_IN(unit), (n), sizeof(T), true, (expr))))
+#define GUARDED_OPEN_IN(unit, fname, mode) (guarded_open_at(DIAG_HERE_IN(unit), (fname), (mode)))
+#define GUARDED_CLOSE_IN(unit, fp, expr) (guarded_close_at(DIAG_HERE_IN(unit), (fp), (expr)))
+#define GUARDED_RELEASE_IN(unit, p, expr) (guarded_release_ptr_at(DIAG_HERE_IN(unit), (p), (expr)))
 
 #define GUARDED_ALLOC(T, n, expr) \
   (static_cast<T*>(guarded_alloc_at(DIAG_HERE, (n), sizeof(T), false, (expr))))

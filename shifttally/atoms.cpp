@@ -5,7 +5,7 @@
 #include "atom_list.h"
 #include "guarded.h"
 #include "messages.h"
-#include "report.h"
+#include "diagnostics.h"
 
 DescParts split_description(const std::string& desc) {
   const std::size_t first = desc.find(' ');

@@ -9,7 +9,7 @@
 #include "guarded.h"
 #include "messages.h"
 #include "program_name.h"
-#include "report.h"
+#include "diagnostics.h"
 
 namespace {
 

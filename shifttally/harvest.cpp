@@ -13,7 +13,7 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
-#include "report.h"
+#include "diagnostics.h"
 
 namespace {
 

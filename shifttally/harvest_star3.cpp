@@ -4,7 +4,7 @@
 
 #include "messages.h"
 #include "nmrstar3_shifts.h"
-#include "report.h"
+#include "diagnostics.h"
 #include "star_reader.h"
 
 void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,

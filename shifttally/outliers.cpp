@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "messages.h"
-#include "report.h"
+#include "diagnostics.h"
 
 namespace {
 

@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "atom_classes.h"
-#include "classify.h"
-#include "long_run.h"
-#include "params.h"
-#include "spin_reader.h"
-#include "stats_reader.h"
+#include "input/class_input.h"
+#include "modes/classify.h"
+#include "modes/long_run.h"
+#include "input/params.h"
+#include "input/spin_reader.h"
 
 namespace {
 
@@ -47,8 +46,7 @@ int main(int argc, char** argv) {
   }
   init_parameters(params);
   process_command_line(argc, argv, params);
-  read_cs_to_analyse(params, data);
-  read_stats(params, data);
+  read_class_input(params, data);
   read_input_values(data);
   if (each) {
     print_each(data);

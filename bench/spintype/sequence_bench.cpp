@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "records.h"
+#include "classifier_data.h"
 #include "residue_codes.h"
-#include "sequence_assignment.h"
+#include "sequence/sequence_matching.h"
 
 namespace {
 

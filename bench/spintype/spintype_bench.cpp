@@ -10,11 +10,10 @@
 #include <sstream>
 #include <string>
 
-#include "atom_classes.h"
-#include "classify.h"
-#include "long_run.h"
-#include "spin_reader.h"
-#include "stats_reader.h"
+#include "input/class_input.h"
+#include "modes/classify.h"
+#include "modes/long_run.h"
+#include "input/spin_reader.h"
 #include "workload.h"
 
 namespace {
@@ -39,8 +38,7 @@ Loaded load(int shifts) {
   stats = w.stats_path;
   l.params.input_atoms_fname = atoms.data();
   l.params.shifttally_fname = stats.data();
-  read_cs_to_analyse(l.params, l.data);
-  read_stats(l.params, l.data);
+  read_class_input(l.params, l.data);
   std::ifstream in(w.stream_path);
   std::stringstream text;
   text << in.rdbuf();

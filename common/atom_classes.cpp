@@ -1,0 +1,77 @@
+#include "atom_classes.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "atom_list.h"
+#include "class_messages.h"
+#include "guarded.h"
+#include "input_error.h"
+
+NameRegistry& class_registry() {
+  static NameRegistry registry;
+  return registry;
+}
+
+void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
+  const char* unit = files.unit;
+  const char* fname = files.atoms_fname;
+  FILE* fp = GUARDED_OPEN_IN(unit, fname, "r");
+  // A refused list still closes the file before the error goes up to the program.
+  std::optional<InputError> error;
+  try {
+    AtomListRead list = read_atom_list(fp, spintype_atom_list_rules, fname);
+    if (!list.error.empty()) throw_input_error("%s", list.error.c_str());
+    const int n = static_cast<int>(list.entries.size());
+
+    data.cs_keys = GUARDED_ALLOC_IN(unit, char*, n, "(data->cs_keys)");
+    data.cs_keys[0] = GUARDED_ALLOC_IN(unit, char, static_cast<std::size_t>(n) * key_slot_size,
+                                    "(data->cs_keys)[0]");
+    for (int i = 1; i < n; ++i) data.cs_keys[i] = data.cs_keys[0] + i * key_slot_size;
+    data.res_num = GUARDED_ALLOC_IN(unit, int, n, "data->res_num");
+    data.cs_num = GUARDED_ALLOC_IN(unit, int, n, "data->cs_num");
+
+    NameRegistry& registry = class_registry();
+    registry_create(registry, 4 * static_cast<std::size_t>(n) + 20);
+    if (!registry_enter_aa3(registry, Aa3Value::no_class_yet)) throw_input_error("%s", msg_hash_aa3);
+
+    int k = 0;
+    int current_class = -1;
+    int atom_index = 0;
+    for (const AtomListEntry& entry : list.entries) {
+      // Tokens are at most 15 characters each, so the key always fits its slot.
+      std::snprintf(data.cs_keys[k], key_slot_size, "%s", spintype_atom_key(entry).c_str());
+      if (registry_find(registry, data.cs_keys[k]) != nullptr) continue;  // repeated key
+      int* residue = registry_find(registry, entry.residue);
+      if (residue == nullptr) throw_input_error(msg_spintype_unknown_residue, entry.residue.c_str(), fname);
+      if (*residue == current_class) {
+        ++atom_index;
+      } else {
+        // A residue met again after another residue's lines would get a second class whose
+        // atom indices do not match the statistics rows, which all go to the last class.
+        if (*residue >= 0)
+          throw_input_error(msg_split_residue, entry.residue.c_str(), fname, entry.line);
+        ++current_class;
+        atom_index = 0;
+        *residue = current_class;
+      }
+      data.res_num[k] = current_class;
+      data.cs_num[k] = atom_index;
+      if (registry_enter(registry, data.cs_keys[k], atom_index) == nullptr)
+        throw_input_error("%s", msg_hash_input_types);
+      ++k;
+    }
+    if (k != n) std::fprintf(stderr, msg_spintype_entry_count, k, n, fname);
+
+    data.key_count = k;
+    data.class_count = current_class + 1;
+    data.sdata = GUARDED_CALLOC_IN(unit, ResidueStats, data.class_count, "data->sdata");
+    for (int j = 0; j < k; ++j) ++data.sdata[data.res_num[j]].atom_num;
+  } catch (InputError& refused) {
+    error = std::move(refused);
+  }
+  GUARDED_CLOSE_IN(unit, fp, "fp");
+  if (error) throw *error;
+}

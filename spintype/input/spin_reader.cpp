@@ -1,0 +1,190 @@
+#include "input/spin_reader.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "atom_classes.h"
+#include "diagnostics.h"
+#include "guarded.h"
+#include "messages.h"
+
+namespace {
+
+// Whole lines of an in-memory copy of the stream, with their line numbers.
+struct StreamLines {
+  std::string_view text;
+  std::size_t pos = 0;
+  long line_number = 0;  // number of the last line returned, from 1
+};
+
+// The next line with its line feed (if any), or false at the end of the text.
+bool next_line(StreamLines& lines, std::string& line) {
+  if (lines.pos >= lines.text.size()) return false;
+  std::size_t end = lines.text.find('\n', lines.pos);
+  end = end == std::string_view::npos ? lines.text.size() : end + 1;
+  line.assign(lines.text.substr(lines.pos, end - lines.pos));
+  lines.pos = end;
+  ++lines.line_number;
+  return true;
+}
+
+// Length of a line without its line feed.
+std::size_t content_length(const std::string& line) {
+  return !line.empty() && line.back() == '\n' ? line.size() - 1 : line.size();
+}
+
+bool starts_with(const std::string& line, const char* prefix) {
+  return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// Where one record is read: its number among the records kept, for messages.
+struct RecordPlace {
+  StreamLines* lines;
+  int record;  // from 1
+};
+
+// Ends the run when the record's line just read is longer than a line may be.
+void check_line_length(const RecordPlace& place, const std::string& line) {
+  if (content_length(line) > static_cast<std::size_t>(stream_line_max))
+    fail(msg_record_long_line, place.record, place.lines->line_number, stream_line_max);
+}
+
+// The next line of a record; the end of the input or an overlong line ends the run.
+void record_line(RecordPlace& place, std::string& line) {
+  if (!next_line(*place.lines, line)) fail("%s", msg_stdin_eof);
+  check_line_length(place, line);
+}
+
+// Position of the value behind type=" (the first "type" of the line and the 2 characters
+// '="'), or npos when the line has no "type" or ends before the value.
+std::size_t type_value_position(const std::string& line) {
+  const std::size_t at = line.find("type");
+  if (at == std::string::npos || at + 6 >= line.size()) return std::string::npos;
+  return at + 6;
+}
+
+// The residue name of an opening line: three characters behind type=", cut at the line's end.
+std::string record_residue(const RecordPlace& place, const std::string& line) {
+  const std::size_t at = type_value_position(line);
+  if (at == std::string::npos) fail(msg_record_no_type, place.record, place.lines->line_number);
+  return line.substr(at, 3);
+}
+
+// Type letter and count of a shift-list line, '  <cs type="H" n="2">'.
+void shift_list_header(const RecordPlace& place, const std::string& line, char& letter, int& count) {
+  const long line_number = place.lines->line_number;
+  const std::size_t at = type_value_position(line);
+  if (at == std::string::npos) fail(msg_list_no_type, place.record, line_number);
+  letter = line[at];
+  std::size_t n_at = line.find("n=");
+  if (n_at == std::string::npos || n_at + 3 >= line.size())
+    fail(msg_list_bad_count, place.record, line_number, stream_max_shifts);
+  const char* digits = line.c_str() + n_at + 3;
+  char* end = nullptr;
+  long value = std::strtol(digits, &end, 10);
+  if (end == digits || value < 0 || value > stream_max_shifts)
+    fail(msg_list_bad_count, place.record, line_number, stream_max_shifts);
+  count = static_cast<int>(value);
+}
+
+// Converts the first count blank-separated numbers of a value line into values.
+void shift_values(const RecordPlace& place, const std::string& line, int count, double* values) {
+  std::string text = line;
+  char* save = nullptr;
+  int found = 0;
+  for (char* token = strtok_r(text.data(), " \t\r\n", &save); token != nullptr && found < count;
+       token = strtok_r(nullptr, " \t\r\n", &save)) {
+    char* end = nullptr;
+    double value = std::strtod(token, &end);
+    if (end == token || *end != '\0' || !std::isfinite(value))
+      fail(msg_list_bad_value, place.record, place.lines->line_number, token);
+    values[found++] = value;
+  }
+  if (found < count) fail(msg_list_few_values, place.record, place.lines->line_number, count, found);
+}
+
+// The shift list of one type in a spin system, with the name its checks report it under.
+struct ShiftListSlot {
+  double** values;   // the list's shifts, ppm
+  int* count;        // number of shifts
+  const char* expr;  // name in allocation and release messages
+};
+
+// The slot of type letter H, C or N in s; any other letter ends the run.
+ShiftListSlot shift_list_slot(SpinSystem& s, char letter) {
+  if (letter == 'H') return {&s.H_val, &s.H_num, "vdata->H_val"};
+  if (letter == 'C') return {&s.C_val, &s.C_num, "vdata->C_val"};
+  if (letter == 'N') return {&s.N_val, &s.N_num, "vdata->N_val"};
+  fail(msg_unknown_shift_type, letter);
+}
+
+}  // namespace
+
+void read_input_values(ClassifierData& data) {
+  std::vector<char> copy;
+  std::size_t size = 0;
+  for (;;) {
+    if (copy.size() - size < 65536) GUARDED_RESIZE(copy, copy.size() + 65536 + copy.size() / 2, "stdin");
+    std::size_t got = std::fread(copy.data() + size, 1, copy.size() - size, stdin);
+    size += got;
+    if (got == 0) break;
+  }
+  read_input_values(data, std::string_view(copy.data(), size));
+}
+
+void read_input_values(ClassifierData& data, std::string_view text) {
+  StreamLines lines{text};
+  std::string line;
+  int records = 0;
+  while (next_line(lines, line))
+    if (starts_with(line, "<res ")) ++records;
+  data.vdata = GUARDED_CALLOC(SpinSystem, records, "data->vdata");
+
+  lines = StreamLines{text};
+  int s = 0;
+  while (next_line(lines, line)) {
+    if (!starts_with(line, "<res ")) continue;
+    SpinSystem* vdata = &data.vdata[s];
+    RecordPlace place{&lines, s + 1};
+    check_line_length(place, line);
+    vdata->proba = GUARDED_CALLOC(double, data.class_count, "vdata->proba");
+    std::string residue = record_residue(place, line);
+    const int* value = registry_find(class_registry(), residue);
+    if (value == nullptr) {
+      vdata->res_class = -1;
+    } else if (*value < 0) {
+      // The rest of the record is passed over: none of its lines begins with "<res ". Its slot
+      // goes to the next record.
+      warn(msg_no_statistics, residue.c_str(), s + 1);
+      GUARDED_RELEASE(vdata->proba, "vdata->proba");
+      continue;
+    } else {
+      vdata->res_class = *value;
+    }
+    record_line(place, line);
+    while (!starts_with(line, "</res>")) {
+      if (starts_with(line, "  <cs ")) {
+        char letter = 0;
+        int count = 0;
+        shift_list_header(place, line, letter, count);
+        const ShiftListSlot slot = shift_list_slot(*vdata, letter);
+        // A second list of one type replaces the first.
+        if (*slot.values != nullptr) GUARDED_RELEASE(*slot.values, slot.expr);
+        *slot.count = count;
+        double* values = *slot.values = GUARDED_ALLOC(double, count, slot.expr);
+        record_line(place, line);
+        shift_values(place, line, count, values);
+      }
+      record_line(place, line);
+    }
+    // The loop above ends only at "</res>" (every fault ends the run), so the counts are final;
+    // a record without shift lists keeps 0.
+    vdata->tot_num = vdata->H_num + vdata->C_num + vdata->N_num;
+    ++s;
+  }
+  data.spin_count = s;
+}

@@ -1,0 +1,89 @@
+#include "modes/classify.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "modes/full_dep_mode.h"
+#include "engines/full_perm.h"
+#include "modes/long_run.h"
+#include "messages.h"
+#include "report/report.h"
+#include "modes/select_dep_mode.h"
+#include "engines/select_perm.h"
+#include "sequence/sequence_matching.h"
+#include "sequence/sequence_prior.h"
+
+namespace {
+
+// Likelihood of one pair under an independent mode. The dependent modes fill their probas
+// through their own passes, which share work between the pairs. REQUIRES: mode is
+// Mode::full_indep or Mode::select_indep.
+double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
+  return mode == Mode::full_indep ? full_perm_indep_proba(s, r) : select_perm_indep_proba(s, r);
+}
+
+// Runs one mode, announced first when it is long; its report follows, and with a sequence
+// the assignment block.
+void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header) {
+  ModeEstimate estimate;
+  estimate_mode(data, mode, estimate);
+  Progress progress;
+  // The line is rewritten in place with carriage returns, which only a terminal shows as such.
+  const bool show_progress = announce_long_run(estimate, mode) && isatty(STDERR_FILENO) == 1;
+  if (show_progress) progress_start(progress, estimate, mode);
+  const UnobservedType unobserved =
+      params.unmeasured == 1 ? UnobservedType::unmeasured : UnobservedType::missing;
+  fill_probas(data, mode, show_progress ? &progress : nullptr, unobserved);
+  if (show_progress) progress_finish(progress);
+  if (data.sequence) apply_sequence_prior(data, *data.sequence);
+  if (params.verbosity > 2) std::fputs(header, stdout);
+  print_probas(data);
+  if (data.sequence) print_sequence_assignment(data, *data.sequence);
+}
+
+}  // namespace
+
+// Engines enumerate assignments of a type's shifts to distinct atoms of that type, so they are
+// only called when every type has enough atoms.
+bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
+  return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
+}
+
+void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
+  if (mode == Mode::select_dep) {
+    fill_select_dep_probas(data, progress, unobserved);
+    return;
+  }
+  if (mode == Mode::full_dep) {
+    fill_full_dep_probas(data, progress, unobserved);
+    return;
+  }
+  std::vector<double> unmeasured_miss;  // the missing fractions of the class as seen
+  for (int s = 0; s < data.spin_count; ++s) {
+    SpinSystem& spin = data.vdata[s];
+    for (int c = 0; c < data.class_count; ++c) {
+      const ResidueStats& stats = data.sdata[c];
+      if (engine_skipped(spin, stats)) {
+        spin.proba[c] = 0.0;
+      } else {
+        const ResidueStats view = class_as_seen(spin, stats, unobserved, unmeasured_miss);
+        spin.proba[c] = engine_result(spin, view, mode);
+      }
+      progress_pair_done(progress, s, c, data.class_count);
+    }
+  }
+}
+
+void calculate_full_perm_indep_probas(ClassifierData& data) { fill_probas(data, Mode::full_indep); }
+void calculate_full_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::full_dep); }
+void calculate_select_perm_indep_probas(ClassifierData& data) { fill_probas(data, Mode::select_indep); }
+void calculate_select_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::select_dep); }
+
+void run_requested_modes(const ClassifierParams& params, ClassifierData& data) {
+  if (params.cfpi == 1) run_mode(data, Mode::full_indep, params, header_cfpi);
+  if (params.cfpd == 1) run_mode(data, Mode::full_dep, params, header_cfpd);
+  if (params.cspi == 1) run_mode(data, Mode::select_indep, params, header_cspi);
+  if (params.cspd == 1) run_mode(data, Mode::select_dep, params, header_cspd);
+}

@@ -1,0 +1,19 @@
+#include "sequence/sequence_prior.h"
+
+#include <cstddef>
+
+std::array<int, aa_count> residue_counts(const std::string& residues) {
+  std::array<int, aa_count> counts{};
+  for (char letter : residues) {
+    const int c = aa1_index(letter);
+    if (c >= 0) ++counts[static_cast<std::size_t>(c)];
+  }
+  return counts;
+}
+
+void apply_sequence_prior(ClassifierData& data, const std::string& residues) {
+  const std::array<int, aa_count> counts = residue_counts(residues);
+  for (int s = 0; s < data.spin_count; ++s)
+    for (int c = 0; c < data.class_count && c < aa_count; ++c)
+      data.vdata[s].proba[c] *= counts[static_cast<std::size_t>(c)] + prior_pseudo_count;
+}
