@@ -4,21 +4,14 @@
 #include <vector>
 
 #include "atom_classes.h"
-#include "params.h"
-#include "records.h"
+#include "classifier_data.h"
 #include "stats_reader.h"
 
 ShiftStatistics read_shift_statistics(const std::string& stats_path, const std::string& atoms_path) {
-  ClassifierParams params;
-  init_parameters(params);
-  std::vector<char> stats_name(stats_path.begin(), stats_path.end()), atoms_name(atoms_path.begin(), atoms_path.end());
-  stats_name.push_back('\0');
-  atoms_name.push_back('\0');
-  params.shifttally_fname = stats_name.data();
-  params.input_atoms_fname = atoms_name.data();
+  const ClassFiles files{"spinassign", atoms_path.c_str(), stats_path.c_str()};
   ClassifierData data;
-  read_cs_to_analyse(params, data);
-  read_stats(params, data);
+  read_cs_to_analyse(files, data);
+  read_stats(files, data);
   ShiftStatistics statistics;
   for (int k = 0; k < data.key_count; ++k) {
     std::istringstream key(data.cs_keys[k]);

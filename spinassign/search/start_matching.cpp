@@ -1,6 +1,6 @@
 #include "search/start_matching.h"
 
-#include "assignment_solver.h"
+#include "min_cost_matching.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Placement start_placement(const CostTables& tables, const MovableSets& sets,
     }
     row[residues + i] = tables.unassigned[s];
   }
-  const std::vector<int> column = solve_min_cost_assignment(cost, rows, columns);
+  const std::vector<int> column = solve_min_cost_matching(cost, rows, columns);
   for (int i = 0; i < rows; ++i) {
     if (column[i] >= residues) continue;
     const int r = sets.residues[column[i]];
