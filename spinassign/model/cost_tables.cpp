@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "model/residue_context.h"
 #include "model/spin_terms.h"
 
 namespace {
@@ -73,15 +74,19 @@ CostTables build_cost_tables(const ScoringModel& model, const std::vector<SpinSy
     tables.linked_to_previous[r] = before != no_predecessor;
     if (before >= 0) tables.type_before[r] = before;
   }
+  const ResidueContexts contexts = residue_contexts(model, sequence);
+  const int X = static_cast<int>(contexts.columns.size());
   tables.own.assign(static_cast<std::size_t>(S) * R, wrong_known_type_cost);
   tables.previous.assign(static_cast<std::size_t>(S) * R, 0.0);
   tables.unassigned.assign(S, 0.0);
+  std::vector<double> own(X);
   for (int s = 0; s < S; ++s) {
-    std::array<double, aa_count> own{}, previous{};
-    for (int t = 0; t < aa_count; ++t) {
-      own[t] = own_type_cost(model, s, t);
-      if (spins[s].known_type >= 0 && spins[s].known_type != t) own[t] += wrong_known_type_cost;
-      previous[t] = previous_type_cost(model, s, t);
+    std::array<double, aa_count> previous{};
+    for (int t = 0; t < aa_count; ++t) previous[t] = previous_type_cost(model, s, t);
+    for (int x = 0; x < X; ++x) {
+      own[x] = own_cost(model, s, contexts.columns[x]);
+      const int known = spins[s].known_type;
+      if (known >= 0 && known != contexts.type[x]) own[x] += wrong_known_type_cost;
     }
     const double start = previous_type_cost(model, s, no_predecessor);
     double best = wrong_known_type_cost * 2;
@@ -90,7 +95,7 @@ CostTables build_cost_tables(const ScoringModel& model, const std::vector<SpinSy
       const int before = predecessor_type(sequence, r);
       tables.previous[k] = before == no_predecessor ? start : before < 0 ? 0.0 : previous[before];
       if (!tables.holds[r]) continue;
-      tables.own[k] = own[sequence.residues[r].type];
+      tables.own[k] = own[contexts.context_of[r]];
       best = std::min(best, tables.own[k] + tables.previous[k]);
     }
     tables.unassigned[s] = best + model.params.unassigned_margin;

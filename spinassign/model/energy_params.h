@@ -10,8 +10,12 @@ struct EnergyParams {
   double outlier_weight = 0.05;  // share of i-1 copies that do not match their own shift
   // Weight of a broad component (deviation times tail_scale) under every residue type's
   // normal density: deposited proteins have shifts 4-6 deviations off their type's mean.
-  double tail_weight = 0.0;
+  double tail_weight = 0.02;
   double tail_scale = 4.0;
+  // And of a very broad one for gross errors (a deposited 139.4 for an aspartate's CB at 41).
+  double gross_weight = 0.002;
+  double gross_scale = 30.0;
+  bool neighbour_corrections = true;  // move own means by the neighbours' types
   double foreign_atom_cost = 12.0;  // a shift of an atom the residue type does not have
   double unassigned_margin = 12.0;  // a spin system left out costs its best fit plus this
   double min_loss = 0.005;          // smallest estimated fraction of shifts lost in the data

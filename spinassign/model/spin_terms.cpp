@@ -11,19 +11,19 @@ double shift_cost(double x, double mean, double deviation, const EnergyParams& p
   const double z = (x - mean) / deviation;
   const double narrow = std::exp(-0.5 * z * z) / deviation;
   double density = narrow;
-  if (params.tail_weight > 0.0) {
-    const double wide_dev = deviation * params.tail_scale;
-    const double zw = (x - mean) / wide_dev;
-    density = (1.0 - params.tail_weight) * narrow +
-              params.tail_weight * std::exp(-0.5 * zw * zw) / wide_dev;
-  }
+  const auto broad = [&](double weight, double scale) {
+    const double wide = deviation * scale;
+    const double zw = (x - mean) / wide;
+    return weight * (std::exp(-0.5 * zw * zw) / wide - narrow);
+  };
+  if (params.tail_weight > 0.0) density += broad(params.tail_weight, params.tail_scale);
+  if (params.gross_weight > 0.0) density += broad(params.gross_weight, params.gross_scale);
   if (density < 1e-300) return 0.5 * z * z + std::log(deviation) + log_sqrt_two_pi;
   return -std::log(density) + log_sqrt_two_pi;
 }
 
 double rows_against_type(const ScoringModel& model, const std::vector<double>& row,
-                         const std::vector<char>& measured, int t) {
-  const TypeColumns& type = model.types[t];
+                         const std::vector<char>& measured, const TypeColumns& type) {
   const EnergyParams& params = model.params;
   double cost = 0.0;
   for (std::size_t a = 0; a < row.size(); ++a) {
@@ -59,13 +59,17 @@ double copy_type_cost(const ScoringModel& model, int s, std::size_t a, int t) {
 }
 
 double own_type_cost(const ScoringModel& model, int s, int t) {
-  return rows_against_type(model, model.spins[s].own, model.own_measured, t);
+  return own_cost(model, s, model.types[t]);
+}
+
+double own_cost(const ScoringModel& model, int s, const TypeColumns& columns) {
+  return rows_against_type(model, model.spins[s].own, model.own_measured, columns);
 }
 
 double previous_type_cost(const ScoringModel& model, int s, int t) {
   const std::vector<double>& row = model.spins[s].previous;
   if (!model.spins[s].has_previous) return 0.0;
-  if (t != no_predecessor) return rows_against_type(model, row, model.previous_measured, t);
+  if (t != no_predecessor) return rows_against_type(model, row, model.previous_measured, model.types[t]);
   double cost = 0.0;
   for (std::size_t a = 0; a < row.size(); ++a)
     if (!std::isnan(row[a]))

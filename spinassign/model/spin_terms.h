@@ -16,6 +16,9 @@ inline constexpr int no_predecessor = -1;
 // t lacks costs foreign_atom_cost.
 double own_type_cost(const ScoringModel& model, int s, int t);
 
+// The same against columns (a type's statistics as its neighbours move them).
+double own_cost(const ScoringModel& model, int s, const TypeColumns& columns);
+
 // -log P(i-1 copies of spin s | preceding residue of type t), as own_type_cost over the
 // copies. For t == no_predecessor every copy counts as a wrong peak. A spin system without any
 // copy (an assigned residue, or experiments without i-1 peaks) costs 0 here and in link_cost.

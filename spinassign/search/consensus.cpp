@@ -4,6 +4,7 @@
 #include <map>
 
 #include "search/annealing.h"
+#include "search/local_posterior.h"
 
 SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& candidates,
                                 const MovableSets& sets, const Placement& start,
@@ -23,12 +24,13 @@ SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& 
       outcome.run_energies.begin());
   outcome.energy = outcome.run_energies[best];
   outcome.spins.resize(tables.spin_count);
+  const std::vector<double> local = local_posterior(tables, sets, finals[best]);
   for (int s = 0; s < tables.spin_count; ++s) {
     std::map<int, int> votes;
     for (const Placement& placement : finals) ++votes[placement.residue_of[s]];
     SpinOutcome& spin = outcome.spins[s];
     spin.residue = finals[best].residue_of[s];
-    spin.confidence = static_cast<double>(votes[spin.residue]) / runs;
+    spin.confidence = static_cast<double>(votes[spin.residue]) / runs * local[s];
     for (const auto& [residue, count] : votes)
       if (residue != spin.residue)
         spin.alternatives.push_back({residue, static_cast<double>(count) / runs});

@@ -1,7 +1,8 @@
 // Several independent annealing runs from the same start, and what their agreement says: the
 // answer is the lowest-energy run's placement; a spin system's confidence is the share of runs
-// that put it on the same residue (or also left it out), and the other residues the runs chose
-// are its alternatives, with their shares.
+// that put it on the same residue (or also left it out) times its local share in the answer
+// (local_posterior.h: runs that agree on a near-tie are not sure of it), and the other residues
+// the runs chose are its alternatives, with their shares of runs.
 #pragma once
 
 #include <vector>
