@@ -26,12 +26,12 @@ void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
     if (!list.error.empty()) throw_input_error("%s", list.error.c_str());
     const int n = static_cast<int>(list.entries.size());
 
-    data.cs_keys = GUARDED_ALLOC_IN(unit, char*, n, "(data->cs_keys)");
-    data.cs_keys[0] = GUARDED_ALLOC_IN(unit, char, static_cast<std::size_t>(n) * key_slot_size,
-                                    "(data->cs_keys)[0]");
-    for (int i = 1; i < n; ++i) data.cs_keys[i] = data.cs_keys[0] + i * key_slot_size;
-    data.res_num = GUARDED_ALLOC_IN(unit, int, n, "data->res_num");
-    data.cs_num = GUARDED_ALLOC_IN(unit, int, n, "data->cs_num");
+    GUARDED_RESIZE_IN(unit, data.cs_keys, n, "(data->cs_keys)");
+    GUARDED_RESIZE_IN(unit, data.cs_key_slots, static_cast<std::size_t>(n) * key_slot_size,
+                      "(data->cs_keys)[0]");
+    for (int i = 0; i < n; ++i) data.cs_keys[i] = data.cs_key_slots.data() + i * key_slot_size;
+    GUARDED_RESIZE_IN(unit, data.res_num, n, "data->res_num");
+    GUARDED_RESIZE_IN(unit, data.cs_num, n, "data->cs_num");
 
     NameRegistry& registry = class_registry();
     registry_create(registry, 4 * static_cast<std::size_t>(n) + 20);
@@ -67,7 +67,8 @@ void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data) {
 
     data.key_count = k;
     data.class_count = current_class + 1;
-    data.sdata = GUARDED_CALLOC_IN(unit, ResidueStats, data.class_count, "data->sdata");
+    GUARDED_RESIZE_IN(unit, data.sdata, data.class_count, "data->sdata");
+    data.class_arrays.resize(data.sdata.size());
     for (int j = 0; j < k; ++j) ++data.sdata[data.res_num[j]].atom_num;
   } catch (InputError& refused) {
     error = std::move(refused);

@@ -21,7 +21,7 @@ void load(Loaded& l, const std::string& name, const std::string& text) {
 }
 
 TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   testing::internal::CaptureStderr();
   load(l, "classes.in",
        "# Amino Atom Atom\nALA HA H\nALA CB C extra\n\nGLY HA2 H\nGLY HA2 H\nGLY N N\n");
@@ -31,10 +31,10 @@ TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
   const ClassifierData& d = l.data;
   ASSERT_EQ(d.key_count, 4);
   EXPECT_EQ(d.class_count, 2);
-  std::vector<std::string> keys(d.cs_keys, d.cs_keys + d.key_count);
+  std::vector<std::string> keys(d.cs_keys.begin(), d.cs_keys.begin() + d.key_count);
   EXPECT_EQ(keys, (std::vector<std::string>{"ALA HA H", "ALA CB C", "GLY HA2 H", "GLY N N"}));
-  EXPECT_EQ(std::vector<int>(d.res_num, d.res_num + 4), (std::vector<int>{0, 0, 1, 1}));
-  EXPECT_EQ(std::vector<int>(d.cs_num, d.cs_num + 4), (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(std::vector<int>(d.res_num.begin(), d.res_num.begin() + 4), (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(std::vector<int>(d.cs_num.begin(), d.cs_num.begin() + 4), (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(d.sdata[0].atom_num, 2);
   EXPECT_EQ(d.sdata[1].atom_num, 2);
   EXPECT_EQ(d.sdata[1].H_num, 0);  // counts come with the statistics
@@ -46,14 +46,14 @@ TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
 }
 
 TEST(AtomClasses, TypeTokenStaysWholeInTheKey) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   load(l, "hx.in", "ALA HA Hx\n");
   EXPECT_STREQ(l.data.cs_keys[0], "ALA HA Hx");
   EXPECT_NE(registry_find(class_registry(), "ALA HA Hx"), nullptr);
 }
 
 TEST(AtomClasses, LongestTokensFitTheKeySlot) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   const std::string t15(15, 'X');
   load(l, "long.in", "ALA " + t15 + " " + t15 + "\n");
   EXPECT_EQ(std::string(l.data.cs_keys[0]), "ALA " + t15 + " " + t15);
@@ -73,7 +73,7 @@ TEST(AtomClasses, RejectedAtomLists) {
        "Error: there is no atom types to analyse in file '@'.\n"},
   };
   for (const auto& c : cases) {
-    Loaded& l = keep_alive(new Loaded);
+    Loaded l;
     std::string message;
     try {
       load(l, c.name, c.text);

@@ -1,11 +1,12 @@
-// spintype's records: the command-line parameters live in params.h; here are the data record
-// owned by main (atom keys, classes, per-class statistics, spin systems) and its parts.
-// Every array is a heap block allocated through the guarded checks and kept until the
-// process ends.
+// The classifier's data model: the data record owned by main (atom keys, classes, per-class
+// statistics, spin systems) and its parts. ResidueStats and SpinSystem are plain views, as
+// the engines take them; the arrays they point into are owned by the data record (ClassArrays,
+// SpinArrays), sized through the guarded checks, and live as long as the record.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // One class, that is one residue type of the atom list, with the statistics read for it.
 // Within a class the engines take atoms 0..H_num-1 as the H atoms, then C_num C atoms, then
@@ -36,15 +37,41 @@ struct SpinSystem {
   double* proba = nullptr;     // current mode's likelihood per class (unnormalised)
 };
 
-// Everything spintype reads, and the per-mode results.
+// The arrays one class's view (ResidueStats) points into.
+struct ClassArrays {
+  std::vector<double> mean;        // by atom index, ppm
+  std::vector<double> std_dev;     // by atom index, ppm
+  std::vector<double> miss;        // by atom index, 0..1
+  std::vector<double*> cov_rows;   // atom_num row pointers into cov_block
+  std::vector<double> cov_block;   // atom_num x atom_num, row-major, ppm^2
+  std::vector<char> atom_type;     // by atom index, H, C or N
+};
+
+// The arrays one spin system's view (SpinSystem) points into.
+struct SpinArrays {
+  std::vector<double> H_val, C_val, N_val;  // shifts by type in stream order, ppm
+  std::vector<double> proba;                // one likelihood per class
+};
+
+// Everything spintype reads, and the per-mode results. Views point into the record's own
+// arrays, so a record is moved, never copied.
 struct ClassifierData {
-  char** cs_keys = nullptr;    // key_count keys "residue atom type", 48-character slots
-  int* res_num = nullptr;      // class of each key's residue
-  int* cs_num = nullptr;       // atom index of each key within its class, from 0
+  std::vector<char*> cs_keys;  // key_count keys "residue atom type", into cs_key_slots
+  std::vector<char> cs_key_slots;  // one 48-character slot per atom list entry
+  std::vector<int> res_num;    // class of each key's residue
+  std::vector<int> cs_num;     // atom index of each key within its class, from 0
   int class_count = 0;         // number of classes (at most 20)
   int key_count = 0;           // number of distinct keys
   int spin_count = 0;          // number of spin systems kept
-  ResidueStats* sdata = nullptr;  // class_count per-class records
-  SpinSystem* vdata = nullptr;    // spin_count spin systems in stream order
+  std::vector<ResidueStats> sdata;  // class_count per-class views
+  std::vector<SpinSystem> vdata;    // spin_count spin systems in stream order
+  std::vector<ClassArrays> class_arrays;  // what sdata points into, by class
+  std::vector<SpinArrays> spin_arrays;    // what vdata points into, by spin system
   std::optional<std::string> sequence;  // -seq: the protein's residues, one-letter upper case
+
+  ClassifierData() = default;
+  ClassifierData(ClassifierData&&) = default;
+  ClassifierData& operator=(ClassifierData&&) = default;
+  ClassifierData(const ClassifierData&) = delete;
+  ClassifierData& operator=(const ClassifierData&) = delete;
 };

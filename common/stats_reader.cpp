@@ -177,15 +177,22 @@ void read_stats(const ClassFiles& files, ClassifierData& data) {
 
     for (int c = 0; c < data.class_count; ++c) {
       ResidueStats* sdata = &data.sdata[c];
+      ClassArrays& arrays = data.class_arrays[c];
       const int a = sdata->atom_num;
       // Zero-filled: an atom without a row, or a class without a block, reads as 0.
-      sdata->mean = GUARDED_CALLOC_IN(unit, double, a, "sdata->mean");
-      sdata->std_dev = GUARDED_CALLOC_IN(unit, double, a, "sdata->std_dev");
-      sdata->miss = GUARDED_CALLOC_IN(unit, double, a, "sdata->miss");
-      sdata->cov = GUARDED_CALLOC_IN(unit, double*, a, "(sdata->cov)");
-      double* block = GUARDED_CALLOC_IN(unit, double, static_cast<std::size_t>(a) * a, "(sdata->cov)[0]");
-      for (int i = 0; i < a; ++i) sdata->cov[i] = block + static_cast<std::size_t>(i) * a;
-      sdata->atom_type = GUARDED_CALLOC_IN(unit, char, a, "sdata->atom_type");
+      GUARDED_RESIZE_IN(unit, arrays.mean, a, "sdata->mean");
+      GUARDED_RESIZE_IN(unit, arrays.std_dev, a, "sdata->std_dev");
+      GUARDED_RESIZE_IN(unit, arrays.miss, a, "sdata->miss");
+      GUARDED_RESIZE_IN(unit, arrays.cov_rows, a, "(sdata->cov)");
+      GUARDED_RESIZE_IN(unit, arrays.cov_block, static_cast<std::size_t>(a) * a, "(sdata->cov)[0]");
+      for (int i = 0; i < a; ++i)
+        arrays.cov_rows[i] = arrays.cov_block.data() + static_cast<std::size_t>(i) * a;
+      GUARDED_RESIZE_IN(unit, arrays.atom_type, a, "sdata->atom_type");
+      sdata->mean = arrays.mean.data();
+      sdata->std_dev = arrays.std_dev.data();
+      sdata->miss = arrays.miss.data();
+      sdata->cov = arrays.cov_rows.data();
+      sdata->atom_type = arrays.atom_type.data();
     }
 
     read_table(pass, data, tags);

@@ -43,7 +43,7 @@ void load(Loaded& l, const std::string& atoms, const std::string& stats) {
 const std::string header = std::string(stats_header_line1) + stats_header_line2;
 
 TEST(StatsReader, SelectedRowsAndTheirMatrixLinesAndColumnsAreKept) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   load(l, "ALA HA H\nALA CA C\nGLY HA2 H\nGLY CA C\nGLY N N\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("ALA", "HB", 'H', 1.4, 0.3, 1.0) +
            "# a comment inside the table\n" + row("ALA", "CA", 'C', 52.5, 2.0, 10.0) +
@@ -78,7 +78,7 @@ TEST(StatsReader, SelectedRowsAndTheirMatrixLinesAndColumnsAreKept) {
 }
 
 TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   testing::internal::CaptureStderr();
   load(l, "ALA HA H\nGLY HA2 H\n",
        header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("GLY", "HA2", 'H', 0.0, 0.0, 0.0) +
@@ -92,14 +92,14 @@ TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
 }
 
 TEST(StatsReader, HeaderOnlyFileLeavesEveryClassEmpty) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   load(l, "ALA HA H\n", header);
   EXPECT_EQ(l.data.sdata[0].H_num, 0);
   EXPECT_EQ(l.data.sdata[0].cov_missing, 0);
 }
 
 TEST(StatsReader, ResidueWithRowsMustBeInTheAtomList) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   std::string message;
   try {
     load(l, "ALA HA H\n", header + row("GLY", "HA2", 'H', 3.9, 0.3, 0.0));

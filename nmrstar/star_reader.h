@@ -72,11 +72,3 @@ int star_column(const StarItem& loop, std::string_view tag);
 
 // True when value stands for "no value" in NMR-STAR: "." (not applicable) or "?" (unknown).
 inline bool star_is_null(std::string_view value) { return value == "." || value == "?"; }
-
-// Reads the whole file at path into text. Returns false when it cannot be opened or read
-// (a directory, for example).
-bool read_whole_file(const char* path, std::string& text);
-
-// Appends every remaining byte of the open stream fp to text. Returns false (errno telling
-// why) when it could not be read to its end (a directory opens but cannot be read).
-bool read_whole_stream(FILE* fp, std::string& text);

@@ -1,4 +1,5 @@
 #include "star_reader.h"
+#include "whole_file.h"
 
 #include <gtest/gtest.h>
 

@@ -78,7 +78,7 @@ void print_usage(FILE* stream, char** argv) {
   std::fputs(usage_outliers, stream);
   std::fputs(usage_pcc, stream);
   std::fputs(usage_plcc, stream);
-  std::fprintf(stream, usage_version, tally_release);
+  std::fprintf(stream, usage_version_line, tally_release);
   std::fprintf(stream, usage_verb, default_verbosity);
   std::fputs(usage_verb0, stream);
   std::fputs(usage_verb1, stream);
@@ -91,7 +91,7 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
     const char* arg = argv[i];
     const bool has_value = i + 1 < argc;
     if (std::strcmp(arg, "-bd") == 0) {
-      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-bd");
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-bd");
       copy_option_value(DIAG_HERE, params.BMRB_dir, argv[++i], "params->BMRB_dir");
       if (!params.BMRB_dir.empty() && params.BMRB_dir.back() == '/') params.BMRB_dir.pop_back();
     } else if (std::strcmp(arg, "-gan") == 0) {
@@ -101,13 +101,13 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       print_usage(stdout, argv);
       std::exit(0);
     } else if (std::strcmp(arg, "-i") == 0) {
-      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-i");
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-i");
       copy_option_value(DIAG_HERE, params.in_fname, argv[++i], "params->in_fname");
     } else if (std::strcmp(arg, "-o") == 0) {
-      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-o");
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-o");
       copy_option_value(DIAG_HERE, params.out_fname, argv[++i], "params->out_fname");
     } else if (std::strcmp(arg, "-outliers") == 0) {
-      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-outliers");
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-outliers");
       const char* value = argv[++i];
       char* end = nullptr;
       params.outliers = std::strtod(value, &end);
@@ -122,7 +122,7 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       std::exit(0);
     } else if (std::strcmp(arg, "-verb") == 0) {
       // The missing-value message names '-v', as it always has.
-      if (!has_value) fail_with_usage(params, argv, level_errors, msg_missing_value, "-v");
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-v");
       const char* value = argv[++i];
       if (!(value[0] >= '0' && value[0] <= '9'))
         fail_with_usage(params, argv, level_errors, msg_verb_not_digit, verbosity_min,

@@ -4,6 +4,8 @@
 // texts with the atom list reader (common/atom_list.h).
 #pragma once
 
+#include "command_line_texts.h"
+
 inline constexpr char tally_release[] = "1.0";
 
 // Defaults, shown by the usage text and set by init_parameters.
@@ -38,8 +40,6 @@ inline constexpr char usage_outliers[] =
 inline constexpr char usage_pcc[] = "    -pcc          : print correlation coefficients.\n\n";
 inline constexpr char usage_plcc[] =
     "    -plcc         : print correlation coefficients in LateX format.\n\n";
-inline constexpr char usage_version[] =
-    "    -v, --version : print version only (current version = %s).\n\n";
 inline constexpr char usage_verb[] = "    -verb int     : verbosity level (default = %d).\n";
 inline constexpr char usage_verb0[] = "                    0 -> quiet\n";
 inline constexpr char usage_verb1[] = "                    1 -> errors\n";
@@ -48,12 +48,9 @@ inline constexpr char usage_verb3[] =
     "                    3 -> errors + warnings + more informations\n\n";
 
 // Command line.
-inline constexpr char msg_version[] = "This is %s release number %s\n";
 inline constexpr char msg_gan_warning[] =
     "WARNING: grouping atom names is only usefull for studying\n"
     "         statistics, but CAN'T be used for prediction.\n";
-inline constexpr char msg_missing_value[] =
-    "Error: you should provide a value for the '%s' option.\n";
 inline constexpr char msg_verb_not_digit[] =
     "Error: the value for the '-v' option should be a positive digit [%d-%d] (you provided: "
     "%s).\n";

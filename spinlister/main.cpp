@@ -7,7 +7,7 @@
 #include "entry_sequence.h"
 #include "messages.h"
 #include "params.h"
-#include "star_reader.h"
+#include "whole_file.h"
 #include "stream_writer.h"
 
 namespace {

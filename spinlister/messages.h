@@ -1,6 +1,8 @@
 // Every text spinlister writes on its own: usage, version and diagnostics.
 #pragma once
 
+#include "command_line_texts.h"
+
 inline constexpr char spinlister_release[] = "1.0";
 
 inline constexpr char msg_usage[] =
@@ -15,10 +17,7 @@ inline constexpr char msg_usage[] =
     "                    (record number, residue number, residue label).\n\n"
     "    -seq file     : write the entry's protein sequences to file, one line of\n"
     "                    one-letter codes per molecule (for spintype -seq).\n\n"
-    "    -h, --help    : print this help.\n\n"
-    "    -v, --version : print version only (current version = %s).\n\n";
-inline constexpr char msg_version[] = "This is %s release number %s\n";
-inline constexpr char msg_missing_value[] = "Error: you should provide a value for the '%s' option.\n";
+    "    -h, --help    : print this help.\n\n";
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_entry[] = "Error: no entry file given.\n";
 inline constexpr char msg_two_entries[] = "Error: only one entry file can be listed ('%s' and '%s').\n";

@@ -10,7 +10,8 @@
 namespace {
 
 void print_usage(FILE* stream, char** argv) {
-  std::fprintf(stream, msg_usage, program_name(argv[0], "spinlister"), spinlister_release);
+  std::fprintf(stream, msg_usage, program_name(argv[0], "spinlister"));
+  std::fprintf(stream, usage_version_line, spinlister_release);
 }
 
 [[noreturn]] void fail(char** argv) {
@@ -36,7 +37,7 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     } else if (std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
                std::strcmp(arg, "-seq") == 0) {
       if (i + 1 >= argc) {
-        std::fprintf(stderr, msg_missing_value, arg);
+        std::fprintf(stderr, msg_option_value, arg);
         fail(argv);
       }
       std::string& value = arg[1] == 'a'   ? params.atoms_fname

@@ -9,9 +9,9 @@
 #include "input/spin_reader.h"
 
 int main(int argc, char** argv) {
-  // The records and everything they point to live until the process ends.
-  static ClassifierParams params;
-  static ClassifierData data;
+  // The records own everything they point to and live until main returns.
+  ClassifierParams params;
+  ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
   read_class_input(params, data);

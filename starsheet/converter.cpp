@@ -13,7 +13,7 @@
 #include "nmrstar3_shifts.h"
 #include "shift_table.h"
 #include "star3_entry.h"
-#include "star_reader.h"
+#include "whole_file.h"
 #include "usage.h"
 
 bool convert_entry(FILE* in, const char* name, FILE* out) {

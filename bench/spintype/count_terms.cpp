@@ -36,8 +36,8 @@ void print_each(const ClassifierData& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  static ClassifierParams params;
-  static ClassifierData data;
+  ClassifierParams params;
+  ClassifierData data;
   const bool each = argc > 1 && std::strcmp(argv[1], "--each") == 0;
   if (each) {
     argv[1] = argv[0];

@@ -17,7 +17,6 @@ namespace {
 struct Protein {
   std::string residues;                    // the sequence, n letters
   std::vector<std::vector<double>> proba;  // n x 20 likelihoods
-  std::vector<SpinSystem> vdata;
   ClassifierData data;
 };
 
@@ -28,28 +27,27 @@ void make_protein(Protein& p, int n) {
   p.residues.clear();
   for (int i = 0; i < n; ++i) p.residues.push_back(AA1[letter(random)]);
   p.proba.assign(static_cast<std::size_t>(n), std::vector<double>(aa_count));
-  p.vdata.assign(static_cast<std::size_t>(n), SpinSystem{});
+  p.data.vdata.assign(static_cast<std::size_t>(n), SpinSystem{});
   for (int s = 0; s < n; ++s) {
     for (int c = 0; c < aa_count; ++c) p.proba[s][c] = value(random);
     const std::size_t truth = std::string(AA1).find(p.residues[static_cast<std::size_t>(s)]);
     p.proba[s][truth] *= 10.0;
-    p.vdata[s].res_class = -1;
-    p.vdata[s].proba = p.proba[s].data();
+    p.data.vdata[s].res_class = -1;
+    p.data.vdata[s].proba = p.proba[s].data();
   }
   p.data.class_count = aa_count;
   p.data.spin_count = n;
-  p.data.vdata = p.vdata.data();
 }
 
-void BM_sequence_assignment(benchmark::State& state) {
+void BM_sequence_matching(benchmark::State& state) {
   Protein p;
   make_protein(p, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(assign_to_sequence(p.data, p.residues));
+  for (auto _ : state) benchmark::DoNotOptimize(match_to_sequence(p.data, p.residues));
   state.counters["spin_systems"] = static_cast<double>(state.range(0));
 }
 
 }  // namespace
 
-BENCHMARK(BM_sequence_assignment)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sequence_matching)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

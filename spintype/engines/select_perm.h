@@ -1,12 +1,13 @@
 // Selected-permutation likelihoods: the two likelihoods of full_perm.h summed only over the
-// plausible assignments of assignment_enum.h, H outermost and N innermost. Every assignment has
+// plausible assignments of candidate_enum.h, H outermost and N innermost. Every assignment has
 // its own covariance sub-matrix, with rows in stream order of the shifts.
 #pragma once
 
 #include "classifier_data.h"
 #include "terms/select_records.h"
-#include "engines/term_chunk.h"
 #include "terms/sum_method.h"
+
+struct TermChunk;  // engines/term_chunk.h
 
 // Independent likelihood over the plausible assignments; 0 when there is none. By budget,
 // above enumeration_term_budget plausible assignments it is the product over the types of

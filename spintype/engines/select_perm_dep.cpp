@@ -12,6 +12,7 @@
 #include "terms/likelihood_terms.h"
 #include "engines/mvn_batch.h"
 #include "engines/select_perm.h"
+#include "engines/term_chunk.h"
 #include "terms/select_records.h"
 
 namespace {

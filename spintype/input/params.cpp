@@ -15,13 +15,13 @@ namespace {
   std::exit(1);
 }
 
-// Makes slot a copy of value, releasing an earlier name first: a repeated option replaces it.
+// Makes slot point at a copy of value held in text: a repeated option replaces the name.
 // Checks report at where (the option's place in process_command_line) under expr.
-void store_name(DiagLocation where, char*& slot, const char* value, const char* expr) {
-  if (slot != nullptr) guarded_release_ptr_at(where, slot, expr);
-  slot = static_cast<char*>(
-      guarded_alloc_at(where, std::strlen(value) + 1, sizeof(char), false, expr));
-  std::strcpy(slot, value);
+void store_name(DiagLocation where, char*& slot, std::vector<char>& text, const char* value,
+                const char* expr) {
+  guarded_resize_at(where, text, std::strlen(value) + 1, expr);
+  std::strcpy(text.data(), value);
+  slot = text.data();
 }
 
 }  // namespace
@@ -51,10 +51,12 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       std::exit(0);
     } else if (std::strcmp(arg, "-af") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-af");
-      store_name(DIAG_HERE, params.input_atoms_fname, argv[++i], "params->input_atoms_fname");
+      store_name(DIAG_HERE, params.input_atoms_fname, params.input_atoms_fname_text, argv[++i],
+                 "params->input_atoms_fname");
     } else if (std::strcmp(arg, "-sf") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-sf");
-      store_name(DIAG_HERE, params.shifttally_fname, argv[++i], "params->shifttally_fname");
+      store_name(DIAG_HERE, params.shifttally_fname, params.shifttally_fname_text, argv[++i],
+                 "params->shifttally_fname");
     } else if (std::strcmp(arg, "-seq") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-seq");
       params.seq_fname = argv[++i];

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ClassifierParams {
   char* shifttally_fname = nullptr;   // -sf: statistics file written by shifttally
@@ -17,6 +18,15 @@ struct ClassifierParams {
   int verbosity = 2;                  // no option changes it; mode headers need more than 2
   std::optional<std::string> seq_fname;  // -seq: file of the protein's sequence, if given
   int unmeasured = 0;                 // 1 with -unmeasured: a type without shifts weighs 1
+  std::vector<char> shifttally_fname_text;   // what shifttally_fname points into
+  std::vector<char> input_atoms_fname_text;  // what input_atoms_fname points into
+
+  // The names point into the record's own texts, so a record is moved, never copied.
+  ClassifierParams() = default;
+  ClassifierParams(ClassifierParams&&) = default;
+  ClassifierParams& operator=(ClassifierParams&&) = default;
+  ClassifierParams(const ClassifierParams&) = delete;
+  ClassifierParams& operator=(const ClassifierParams&) = delete;
 };
 
 // Sets the defaults: no file names, no mode, verbosity 2, no sequence, unobserved types missing.

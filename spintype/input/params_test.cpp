@@ -20,7 +20,7 @@ struct Args {
 };
 
 TEST(Params, DefaultsAndOptions) {
-  ClassifierParams& p = keep_alive(new ClassifierParams);
+  ClassifierParams p;
   p.cfpi = 7;
   init_parameters(p);
   EXPECT_EQ(p.shifttally_fname, nullptr);

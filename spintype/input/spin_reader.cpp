@@ -109,16 +109,17 @@ void shift_values(const RecordPlace& place, const std::string& line, int count, 
 
 // The shift list of one type in a spin system, with the name its checks report it under.
 struct ShiftListSlot {
-  double** values;   // the list's shifts, ppm
-  int* count;        // number of shifts
-  const char* expr;  // name in allocation and release messages
+  double** values;              // the view's pointer to the list's shifts, ppm
+  std::vector<double>* arrays;  // the storage it points into
+  int* count;                   // number of shifts
+  const char* expr;             // name in allocation messages
 };
 
-// The slot of type letter H, C or N in s; any other letter ends the run.
-ShiftListSlot shift_list_slot(SpinSystem& s, char letter) {
-  if (letter == 'H') return {&s.H_val, &s.H_num, "vdata->H_val"};
-  if (letter == 'C') return {&s.C_val, &s.C_num, "vdata->C_val"};
-  if (letter == 'N') return {&s.N_val, &s.N_num, "vdata->N_val"};
+// The slot of type letter H, C or N in s (storage a); any other letter ends the run.
+ShiftListSlot shift_list_slot(SpinSystem& s, SpinArrays& a, char letter) {
+  if (letter == 'H') return {&s.H_val, &a.H_val, &s.H_num, "vdata->H_val"};
+  if (letter == 'C') return {&s.C_val, &a.C_val, &s.C_num, "vdata->C_val"};
+  if (letter == 'N') return {&s.N_val, &a.N_val, &s.N_num, "vdata->N_val"};
   fail(msg_unknown_shift_type, letter);
 }
 
@@ -142,16 +143,19 @@ void read_input_values(ClassifierData& data, std::string_view text) {
   int records = 0;
   while (next_line(lines, line))
     if (starts_with(line, "<res ")) ++records;
-  data.vdata = GUARDED_CALLOC(SpinSystem, records, "data->vdata");
+  GUARDED_RESIZE(data.vdata, records, "data->vdata");
+  data.spin_arrays.resize(data.vdata.size());
 
   lines = StreamLines{text};
   int s = 0;
   while (next_line(lines, line)) {
     if (!starts_with(line, "<res ")) continue;
     SpinSystem* vdata = &data.vdata[s];
+    SpinArrays& arrays = data.spin_arrays[s];
     RecordPlace place{&lines, s + 1};
     check_line_length(place, line);
-    vdata->proba = GUARDED_CALLOC(double, data.class_count, "vdata->proba");
+    GUARDED_RESIZE(arrays.proba, data.class_count, "vdata->proba");
+    vdata->proba = arrays.proba.data();
     std::string residue = record_residue(place, line);
     const int* value = registry_find(class_registry(), residue);
     if (value == nullptr) {
@@ -160,7 +164,6 @@ void read_input_values(ClassifierData& data, std::string_view text) {
       // The rest of the record is passed over: none of its lines begins with "<res ". Its slot
       // goes to the next record.
       warn(msg_no_statistics, residue.c_str(), s + 1);
-      GUARDED_RELEASE(vdata->proba, "vdata->proba");
       continue;
     } else {
       vdata->res_class = *value;
@@ -171,11 +174,11 @@ void read_input_values(ClassifierData& data, std::string_view text) {
         char letter = 0;
         int count = 0;
         shift_list_header(place, line, letter, count);
-        const ShiftListSlot slot = shift_list_slot(*vdata, letter);
+        const ShiftListSlot slot = shift_list_slot(*vdata, arrays, letter);
         // A second list of one type replaces the first.
-        if (*slot.values != nullptr) GUARDED_RELEASE(*slot.values, slot.expr);
         *slot.count = count;
-        double* values = *slot.values = GUARDED_ALLOC(double, count, slot.expr);
+        GUARDED_RESIZE(*slot.arrays, count, slot.expr);
+        double* values = *slot.values = slot.arrays->data();
         record_line(place, line);
         shift_values(place, line, count, values);
       }
@@ -187,4 +190,7 @@ void read_input_values(ClassifierData& data, std::string_view text) {
     ++s;
   }
   data.spin_count = s;
+  // The slots of records passed over at the end are not spin systems.
+  data.vdata.resize(static_cast<std::size_t>(s));
+  data.spin_arrays.resize(static_cast<std::size_t>(s));
 }

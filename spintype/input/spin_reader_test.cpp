@@ -23,7 +23,7 @@ struct Loaded {
 std::vector<double> values(const double* v, int n) { return std::vector<double>(v, v + n); }
 
 TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   read_input_values(l.data,
                     "<spin_systems>\n"
                     "<res num=\"1\" type=\"UNK\">\n"
@@ -56,7 +56,7 @@ TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
 }
 
 TEST(SpinReader, ResidueWithoutClassIsSkippedWithAWarning) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   testing::internal::CaptureStderr();
   read_input_values(l.data,
                     "<res type=\"ALA\">\n</res>\n"
@@ -75,16 +75,16 @@ TEST(SpinReader, ResidueWithoutClassIsSkippedWithAWarning) {
 }
 
 TEST(SpinReader, EmptyInputHasNoRecord) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   read_input_values(l.data, "");
   EXPECT_EQ(l.data.spin_count, 0);
-  Loaded& enclosing_only = keep_alive(new Loaded);
+  Loaded enclosing_only;
   read_input_values(enclosing_only.data, "<spin_systems>\n</spin_systems>");
   EXPECT_EQ(enclosing_only.data.spin_count, 0);
 }
 
 TEST(SpinReader, ShortTypeValueIsCutAtTheLineEnd) {
-  Loaded& l = keep_alive(new Loaded);
+  Loaded l;
   read_input_values(l.data, "<res type=\"AL\n</res>\n");
   ASSERT_EQ(l.data.spin_count, 1);
   EXPECT_EQ(l.data.vdata[0].res_class, -1);  // 'AL"' plus the line feed is no residue code
@@ -114,7 +114,7 @@ TEST(SpinReaderDeathTest, BrokenRecordsStopWithTheirRecordAndLine) {
        "Error: record 1 of stdin \\(line 3\\) is longer than 1023 characters.\n"},
   };
   for (const auto& c : cases) {
-    Loaded& l = keep_alive(new Loaded);
+    Loaded l;
     EXPECT_EXIT(read_input_values(l.data, c.text), testing::ExitedWithCode(1), "^" + c.message + "$")
         << c.name;
   }

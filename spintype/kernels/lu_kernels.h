@@ -1,13 +1,11 @@
-// Dense matrix kernels of the dependent engines (an LU decomposition that permutes an index
-// vector instead of rows, determinant, signed log-determinant, inverse, the Mahalanobis form
-// through GSL BLAS) and the normal density of the independent ones. Matrices are row-pointer
+// Dense matrix kernels of the dependent engines: an LU decomposition that permutes an index
+// vector instead of rows, and the signed log-determinant and inverse from one decomposition.
+// The plain kernels the fast ones are checked against (determinant, inverse, substitution,
+// the Mahalanobis form through GSL BLAS) are in testing/reference_kernels.h. Matrices are row-pointer
 // matrices (row_matrix.h); no kernel changes its input or keeps state between calls, except
 // for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
 // without a single allocation.
 #pragma once
-
-// sqrt(2 pi) is taken at run time from this value of 2 pi.
-inline constexpr double two_pi = 6.283185307179586;
 
 // Factorises a copy of a into lu_mat (caller-allocated, order n): factor row i is stored row
 // index[i], holding the multipliers of L left of the diagonal and U from it on. sign receives
@@ -15,21 +13,10 @@ inline constexpr double two_pi = 6.283185307179586;
 void lu_matrix_decomposition(const double* const* a, int n, int* index, double* sign,
                              double** lu_mat);
 
-// The determinant of a.
-double lu_matrix_determinant(const double* const* a, int n);
-
-// sign(det a) * ln|det a|: ln det for a positive-definite matrix.
-double lu_matrix_log_determinant(const double* const* a, int n);
-
-// Writes the inverse of a into inv (caller-allocated, order n).
-void lu_decomposition_mat_inv(const double* const* a, int n, double** inv);
-
-// Solves with the factors of a decomposition, in place: b must already be in factor row
-// order (b[i] = v[index[i]] to solve a x = v).
-void lu_forward_backsubstitution(const double* const* lu_mat, int n, const int* index, double* b);
-
-// (x - m)^T a (x - m), computed with GSL's dgemv then ddot. 0 for n = 0 (empty vectors).
-double mahalanobis(const double* x, const double* m, const double* const* a, int n);
+// sign times the sum of ln|u| over the diagonal of the factors (lu_matrix_decomposition's
+// lu_mat, index and sign), each negative element flipping the sign: ln det for a
+// positive-definite matrix.
+double signed_log_determinant(const double* const* lu_mat, int n, const int* index, double sign);
 
 // Scratch of the kernels for matrices of one order, allocated once per engine call so that no
 // term allocates. The factors of the last decomposition stay in lu_mat/index.
@@ -53,12 +40,3 @@ void release_lu_workspace(LuWorkspace& ws);
 // from the same factors. Exits on an exact zero pivot.
 double lu_log_determinant_and_inverse_transposed(const double* const* a, LuWorkspace& ws,
                                                  double** inv_t);
-
-// The normal density at x: exp(-0.5 z^2) / (sd sqrt(2 pi)), z = (x - mean) / sd. An atom
-// whose deviation is not a positive finite number, or whose mean is not finite (a residue
-// type without data), has density 0, so no NaN reaches the sums.
-double gauss_proba(double x, double mean, double sd);
-
-// Whether an atom's statistics describe a spread of shifts: a positive finite deviation and a
-// finite mean. Atoms without one have density 0 everywhere.
-bool has_spread(double mean, double sd);

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "kernels/quadratic_form.h"
+#include "kernels/matrix_view.h"
 
 // Matrices decomposed together.
 inline constexpr int lu_lane_count = 4;

@@ -5,16 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 
-void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
-                   const double* in, double* out) {
-  for (int i = 0; i < n; ++i) {
-    const double* row = a[i];
-    double temp = first == 0 ? 0.0 : in[i];
-    for (int j = first; j < end; ++j) temp += v[j] * row[j];
-    out[i] = temp;
-  }
-}
-
 __attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(
     const double* const* a_t, int n, const double* v, int first, int end,
                         double* sums_after, int width) {

@@ -1,6 +1,6 @@
 // The Mahalanobis form (x - m)^T A (x - m) of the full dependent engine, evaluated in pieces.
-// mahalanobis() forms A v (v = x - m) with GSL's dgemv, whose row sums run over the columns in
-// increasing order, then the dot product with v. When only the trailing elements of v change
+// The reference mahalanobis() (testing/reference_kernels.h) forms A v (v = x - m) with GSL's
+// dgemv, whose row sums run over the columns in increasing order, then the dot product with v. When only the trailing elements of v change
 // from one term to the next (the engine's inner orderings), the leading part of every row sum
 // is the same, so it is formed once and continued: the same operations in the same order as
 // the reference CBLAS that GSL calls, hence the same bits (quadratic_form_test.cpp checks it
@@ -9,15 +9,12 @@
 
 #include <cstddef>
 
-// Continues the n row sums of A v over the columns first..end-1: out[i] = in[i] + v[j] a[i][j]
-// added one column at a time in increasing j, starting from 0.0 instead of in when first is 0
-// (in is then not read). out may be in.
-void form_row_sums(const double* const* a, int n, const double* v, int first, int end,
-                   const double* in, double* out);
+#include "kernels/matrix_view.h"
 
-// form_row_sums over the columns first..end-1, from the transpose of A (row j of a_t is
-// column j of A, so each column's contributions to the n sums are one contiguous run), keeping
-// the sums after every column: row k of sums_after (n doubles, stride width) holds the sums
+// The row sums of A v over the columns first..end-1 (the reference form_row_sums of
+// testing/reference_kernels.h), from the transpose of A (row j of a_t is column j of A, so
+// each column's contributions to the n sums are one contiguous run), keeping the sums after
+// every column: row k of sums_after (n doubles, stride width) holds the sums
 // over the columns below k; rows first+1..end are written, row first is read (unless first is
 // 0). Each sum receives the same additions in the same order as in form_row_sums.
 void form_row_sums_kept(const double* const* a_t, int n, const double* v, int first, int end,
@@ -34,14 +31,6 @@ inline double form_from_row_sums(const double* sums, const double* v, int n) {
   }
   return q;
 }
-
-// Where the elements of an n x n matrix A are: element (i, j) at base[i * row_stride +
-// column_offset[j]], so that a form can read a matrix where a decomposition left it.
-struct MatrixView {
-  const double* base = nullptr;               // the storage
-  std::size_t row_stride = 0;                 // doubles from one row to the next
-  const std::size_t* column_offset = nullptr; // n offsets, one per column
-};
 
 // Doubles of scratch forms_through_matrix needs for forms of order n.
 std::size_t forms_scratch_doubles(int n);

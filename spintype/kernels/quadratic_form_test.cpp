@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "kernels/lu_kernels.h"
+#include "testing/reference_kernels.h"
 #include "testing/test_support.h"
 
 namespace {

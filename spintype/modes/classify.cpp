@@ -25,7 +25,7 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
 }
 
 // Runs one mode, announced first when it is long; its report follows, and with a sequence
-// the assignment block.
+// the matching block.
 void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header) {
   ModeEstimate estimate;
   estimate_mode(data, mode, estimate);
@@ -40,16 +40,10 @@ void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, c
   if (data.sequence) apply_sequence_prior(data, *data.sequence);
   if (params.verbosity > 2) std::fputs(header, stdout);
   print_probas(data);
-  if (data.sequence) print_sequence_assignment(data, *data.sequence);
+  if (data.sequence) print_sequence_matching(data, *data.sequence);
 }
 
 }  // namespace
-
-// Engines enumerate assignments of a type's shifts to distinct atoms of that type, so they are
-// only called when every type has enough atoms.
-bool engine_skipped(const SpinSystem& s, const ResidueStats& r) {
-  return s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
-}
 
 void fill_probas(ClassifierData& data, Mode mode, Progress* progress, UnobservedType unobserved) {
   if (mode == Mode::select_dep) {

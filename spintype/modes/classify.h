@@ -4,16 +4,12 @@
 // always run in the order -cfpi, -cfpd, -cspi, -cspd.
 #pragma once
 
-#include "input/params.h"
 #include "classifier_data.h"
+#include "input/params.h"
+#include "modes/mode.h"
 #include "modes/unmeasured.h"
 
-enum class Mode { full_indep, full_dep, select_indep, select_dep };
-
 struct Progress;
-
-// The skip rule: whether s has more shifts of some type than r has atoms of that type.
-bool engine_skipped(const SpinSystem& s, const ResidueStats& r);
 
 // Fills every spin system's proba with mode's likelihoods, applying the skip rule. With a
 // progress record, every pair finished is counted there (long_run.h). unobserved says how a
@@ -32,5 +28,5 @@ void calculate_select_perm_dep_probas(ClassifierData& data);
 // long_run_terms terms is announced on standard error first, with a progress line there when
 // standard error is a terminal. With -unmeasured the engines see unmeasured_view classes; with
 // a sequence in data, the report is of the likelihoods times the composition prior
-// (sequence_prior.h) and is followed by the assignment block (sequence_assignment.h).
+// (sequence_prior.h) and is followed by the matching block (sequence_matching.h).
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data);

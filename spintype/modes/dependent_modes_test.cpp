@@ -107,8 +107,8 @@ struct Workload {
     for (auto& s : spins) vdata.push_back(s.spin);
     data.class_count = static_cast<int>(sdata.size());
     data.spin_count = static_cast<int>(vdata.size());
-    data.sdata = sdata.data();
-    data.vdata = vdata.data();
+    data.sdata = sdata;
+    data.vdata = vdata;
   }
 };
 
@@ -201,8 +201,8 @@ TEST(SelectDepModeDeathTest, ASingularSubMatrixStillStopsTheRun) {
   ClassifierData data;
   data.class_count = 1;
   data.spin_count = 1;
-  data.sdata = &f.stats;
-  data.vdata = &s.spin;
+  data.sdata = {f.stats};
+  data.vdata = {s.spin};
   EXPECT_EXIT(fill_select_dep_probas(data, nullptr, UnobservedType::missing),
               testing::ExitedWithCode(1), "^Error in lu_matrix_decomposition: singular matrix.\n$");
 }

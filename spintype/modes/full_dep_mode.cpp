@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "modes/classify.h"
+#include "modes/mode.h"
 #include "modes/count_groups.h"
 #include "engines/full_perm.h"
 #include "modes/long_run.h"

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <vector>
 
-#include "modes/classify.h"
+#include "modes/mode.h"
 #include "classifier_data.h"
 #include "terms/sum_method.h"
 

@@ -55,8 +55,8 @@ struct Data {
     for (auto& s : spins) vdata.push_back(s.spin);
     data.class_count = 2;
     data.spin_count = 3;
-    data.sdata = sdata.data();
-    data.vdata = vdata.data();
+    data.sdata = sdata;
+    data.vdata = vdata;
   }
 };
 

@@ -40,7 +40,7 @@ const char* const entries[] = {"bmr15317_3.str", "bmr16486_3.str", "bmr17175_3.s
 struct RealData {
   std::string dir, atoms, stats;
   ClassifierParams params;
-  ClassifierData* data = nullptr;
+  ClassifierData data;
 };
 
 // Builds the statistics and the stream with the suite's own programs and reads them, for the
@@ -60,9 +60,8 @@ bool load(RealData& w, const char* atoms = "atoms_bmrb_all.in") {
   if (std::system(command.c_str()) != 0) return false;
   w.params.input_atoms_fname = w.atoms.data();
   w.params.shifttally_fname = w.stats.data();
-  w.data = &keep_alive(new ClassifierData);
-  read_class_input(w.params, *w.data);
-  read_input_values(*w.data, read_file(w.dir + "/stream.xml"));
+  read_class_input(w.params, w.data);
+  read_input_values(w.data, read_file(w.dir + "/stream.xml"));
   return true;
 }
 
@@ -114,9 +113,7 @@ std::string report(const ClassifierData& data, std::vector<SpinSystem>& kept, bo
                    : selected           ? select_perm_indep_proba(s, r, method)
                                         : full_perm_indep_proba(s, r, method);
     }
-  ClassifierData part = data;
-  part.vdata = kept.data();
-  part.spin_count = static_cast<int>(kept.size());
+  const ClassifierData part = with_spin_systems(data, kept);
   testing::internal::CaptureStdout();
   print_probas(part);
   return testing::internal::GetCapturedStdout();
@@ -127,7 +124,7 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
     GTEST_SKIP() << "shared BMRB entries absent (" << SHARED_BMRB_DIR << ")";
   RealData w;
   ASSERT_TRUE(load(w));
-  const ClassifierData& data = *w.data;
+  const ClassifierData& data = w.data;
   ASSERT_GT(data.spin_count, 350);
   for (bool selected : {false, true}) {
     const char* mode = selected ? "-cspi" : "-cfpi";
@@ -164,16 +161,14 @@ TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
     GTEST_SKIP() << "shared BMRB entries absent (" << SHARED_BMRB_DIR << ")";
   RealData w;
   ASSERT_TRUE(load(w, "atoms_all.in"));
-  const ClassifierData& data = *w.data;
+  const ClassifierData& data = w.data;
   for (bool selected : {true, false}) {
     const char* mode = selected ? "-cspd" : "-cfpd";
     // A term of the plain selected sum costs a few us, one of the full engine about 0.1 us.
     auto [kept, spent, largest] = selected ? fewest_terms(data, true, 1e5, 1e4)
                                            : fewest_terms(data, false, 4e6, 1e6);
     ASSERT_GT(kept.size(), selected ? 100u : 30u) << mode;
-    ClassifierData part = data;
-    part.vdata = kept.data();
-    part.spin_count = static_cast<int>(kept.size());
+    ClassifierData part = with_spin_systems(data, kept);
     if (selected) {
       fill_select_dep_probas(part, nullptr, UnobservedType::missing);
     } else {

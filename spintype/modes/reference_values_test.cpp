@@ -62,7 +62,7 @@ TEST(ReferenceValues, EveryEngineMatchesTheReferenceBitForBit) {
   ClassifierParams params;
   params.input_atoms_fname = atoms.data();
   params.shifttally_fname = stats.data();
-  ClassifierData& data = keep_alive(new ClassifierData);
+  ClassifierData data;
   read_class_input(params, data);
   testing::internal::CaptureStderr();  // the GLU record's warning
   read_input_values(data, read_file(dir + "stdin"));

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "modes/classify.h"
+#include "modes/mode.h"
 #include "modes/count_groups.h"
 #include "terms/likelihood_terms.h"
 #include "modes/long_run.h"

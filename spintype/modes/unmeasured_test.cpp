@@ -67,8 +67,8 @@ TEST(Unmeasured, ModesUseItOnRequest) {
   ClassifierData data;
   data.class_count = 1;
   data.spin_count = 2;
-  data.sdata = &t.f.stats;
-  data.vdata = vdata.data();
+  data.sdata = {t.f.stats};
+  data.vdata = vdata;
   for (Mode mode : {Mode::full_indep, Mode::full_dep, Mode::select_indep, Mode::select_dep}) {
     fill_probas(data, mode, nullptr, UnobservedType::unmeasured);
     EXPECT_NEAR(vdata[0].proba[0], h_factor(), 1e-14 * h_factor());

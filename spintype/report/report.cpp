@@ -6,11 +6,17 @@
 #include "messages.h"
 #include "residue_codes.h"
 
+namespace {
+
+// Exchanges array[i] and array[j]: the sorts' only exchange, kept to this file so it never
+// meets std::swap or another program's swap.
 void swap(int* array, int i, int j) {
   int t = array[i];
   array[i] = array[j];
   array[j] = t;
 }
+
+}  // namespace
 
 void dQsort_dec(const double* values, int* index, int left, int right) {
   while (left < right) {

@@ -20,6 +20,3 @@ void dQsort_dec(const double* values, int* index, int left, int right);
 
 // The same with values not decreasing.
 void dQsort_inc(const double* values, int* index, int left, int right);
-
-// Exchanges array[i] and array[j].
-void swap(int* array, int i, int j);

@@ -55,7 +55,7 @@ std::string report_of(const std::vector<std::vector<double>>& probas, const std:
   ClassifierData data;
   data.class_count = probas.empty() ? 20 : static_cast<int>(probas[0].size());
   data.spin_count = static_cast<int>(vdata.size());
-  data.vdata = vdata.data();
+  data.vdata = vdata;
   testing::internal::CaptureStdout();
   print_probas(data);
   return testing::internal::GetCapturedStdout();

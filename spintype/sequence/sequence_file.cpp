@@ -7,7 +7,7 @@
 #include "guarded.h"
 #include "messages.h"
 #include "residue_codes.h"
-#include "star_reader.h"
+#include "whole_file.h"
 
 namespace {
 

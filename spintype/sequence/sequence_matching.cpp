@@ -51,13 +51,13 @@ double residue_cost(const SpinSystem& s, int class_count, char letter) {
   return -std::log(share);
 }
 
-std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const std::string& residues) {
+std::vector<SequencePlace> match_to_sequence(const ClassifierData& data, const std::string& residues) {
   const int rows = data.spin_count;
   const int n_residues = static_cast<int>(residues.size());
   // Every spin system can go unassigned: one slot each after the residues.
   const int columns = n_residues + rows;
   std::vector<double> cost(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns),
-                           unassigned_cost);
+                           unmatched_cost);
   for (int s = 0; s < rows; ++s) {
     double* row = cost.data() + static_cast<std::size_t>(s) * columns;
     // Residues of one type cost the same: each type's cost is computed once.
@@ -83,8 +83,8 @@ std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const 
   return places;
 }
 
-void print_sequence_assignment(const ClassifierData& data, const std::string& residues) {
-  const std::vector<SequencePlace> places = assign_to_sequence(data, residues);
+void print_sequence_matching(const ClassifierData& data, const std::string& residues) {
+  const std::vector<SequencePlace> places = match_to_sequence(data, residues);
   std::fputs(sequence_block_header, stdout);
   for (int s = 0; s < data.spin_count; ++s) {
     if (data.vdata[s].res_class != -1) continue;

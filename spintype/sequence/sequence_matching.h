@@ -1,4 +1,4 @@
-// -seq, the global assignment: every spin system comes from one residue of the sequence, and no
+// -seq, the matching to the sequence: every spin system comes from one residue of the sequence, and no
 // two from the same one. After each mode's report, the spin systems are matched to distinct
 // residues at the smallest total cost -log(share), the share of the residue's class in the
 // spin system's report line, over all spin systems at once (min_cost_matching.h), and the
@@ -19,7 +19,7 @@ inline constexpr double zero_share_cost = 2000.0;
 // share, below that of one without. A spin system goes unassigned only when otherwise it, or
 // another one, would take a residue its report line gives nothing: the surplus when spin
 // systems outnumber residues, or a spin system that fits none of the residues left.
-inline constexpr double unassigned_cost = 1000.0;
+inline constexpr double unmatched_cost = 1000.0;
 
 // Where one spin system went.
 struct SequencePlace {
@@ -32,11 +32,11 @@ struct SequencePlace {
 // system's own type when that is known. zero_share_cost where that share is 0 or not a number.
 double residue_cost(const SpinSystem& s, int class_count, char letter);
 
-// The place of every spin system of data (vdata order) in one cheapest assignment to distinct
+// The place of every spin system of data (vdata order) in one cheapest matching to distinct
 // residues of residues, with unassigned slots as above. The cost depends on the residue's type
 // only, so among residues of one type the positions go to the spin systems in stream order.
-std::vector<SequencePlace> assign_to_sequence(const ClassifierData& data, const std::string& residues);
+std::vector<SequencePlace> match_to_sequence(const ClassifierData& data, const std::string& residues);
 
 // Writes the block on standard output: its header line, then one line per spin system of
 // unknown type with its residue, position (from 1) and share, or "unassigned".
-void print_sequence_assignment(const ClassifierData& data, const std::string& residues);
+void print_sequence_matching(const ClassifierData& data, const std::string& residues);

@@ -26,7 +26,7 @@ struct Spins {
     }
     data.class_count = class_count;
     data.spin_count = static_cast<int>(vdata.size());
-    data.vdata = vdata.data();
+    data.vdata = vdata;
   }
 };
 
@@ -52,7 +52,7 @@ TEST(SequenceAssignment, BestTotalRatherThanEachSpinSystemsBest) {
   // Both prefer A; giving A to the second one costs -log .4 - log .9 = 1.02, the other way
   // -log .6 - log .1 = 2.81.
   Spins t(2, {{0.6, 0.4}, {0.9, 0.1}});
-  const std::vector<SequencePlace> places = assign_to_sequence(t.data, "AR");
+  const std::vector<SequencePlace> places = match_to_sequence(t.data, "AR");
   EXPECT_EQ(positions(places), (std::vector<int>{1, 0}));
   EXPECT_DOUBLE_EQ(places[0].share, 0.4);
   EXPECT_DOUBLE_EQ(places[1].share, 0.9);
@@ -82,17 +82,17 @@ TEST(SequenceAssignment, UnassignedSlots) {
   };
   for (const Case& c : cases) {
     Spins t(c.class_count, c.probas, c.known);
-    EXPECT_EQ(positions(assign_to_sequence(t.data, c.residues)), c.expected) << c.name;
+    EXPECT_EQ(positions(match_to_sequence(t.data, c.residues)), c.expected) << c.name;
   }
 }
 
 TEST(SequenceAssignment, BlockLinesForUnknownTypesOnly) {
   Spins t(2, {{1.0, 1.0}, {0.3, 0.7}, {0.0, 0.0}}, {1, -1, -1});
   testing::internal::CaptureStdout();
-  print_sequence_assignment(t.data, "AR");
-  print_sequence_assignment(t.data, "");
+  print_sequence_matching(t.data, "AR");
+  print_sequence_matching(t.data, "");
   Spins known(2, {{1.0, 1.0}}, {1});
-  print_sequence_assignment(known.data, "AR");
+  print_sequence_matching(known.data, "AR");
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "# Sequence assignment (spin system: residue, its position in the sequence, share)\n"
             "#   2: A    1 (0.30)\n"

@@ -40,7 +40,7 @@ TEST(SequencePrior, EachClassWeighsItsCountPlusATenth) {
   ClassifierData data;
   data.class_count = 3;
   data.spin_count = 2;
-  data.vdata = vdata.data();
+  data.vdata = vdata;
   apply_sequence_prior(data, "AARAGG");
   EXPECT_DOUBLE_EQ(unknown.proba[0], 6.2);
   EXPECT_DOUBLE_EQ(unknown.proba[1], 1.1);

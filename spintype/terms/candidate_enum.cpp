@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "guarded.h"
-#include "kernels/lu_kernels.h"
+#include "terms/normal_density.h"
 
 void alloc_enum_data(AssignmentEnum& enumd_ref, int rows, int columns) {
   AssignmentEnum* enumd = &enumd_ref;

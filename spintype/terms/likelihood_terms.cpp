@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "kernels/lu_kernels.h"
+#include "terms/normal_density.h"
 
 void type_blocks(const SpinSystem& s, const ResidueStats& r, TypeBlock blocks[type_count]) {
   blocks[type_H] = {0, r.H_num, s.H_num, s.H_val};

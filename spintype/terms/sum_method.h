@@ -1,6 +1,6 @@
 // How the independent engines add up their terms, and what a mode's work costs. Below the term
 // budget they enumerate the assignments in the reference order, which fixes every last bit of
-// the result; above it they sum the same terms by dynamic programming (assignment_dp.h), which
+// the result; above it they sum the same terms by dynamic programming (assignment_sum.h), which
 // agrees to about 1e-13 relative and finishes where the enumeration would take hours.
 #pragma once
 

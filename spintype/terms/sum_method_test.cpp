@@ -88,8 +88,8 @@ TEST(SumMethod, ReportsOfBothMethodsAreIdentical) {
   ClassifierData data;
   data.class_count = 20;
   data.spin_count = 60;
-  data.sdata = sdata.data();
-  data.vdata = vdata.data();
+  data.sdata = sdata;
+  data.vdata = vdata;
   auto report = [&](bool selected, SumMethod method) {
     for (auto& s : vdata)
       for (int c = 0; c < 20; ++c) {

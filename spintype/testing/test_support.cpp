@@ -1,19 +1,13 @@
 #include "testing/test_support.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
-#include <unistd.h>
-
 #include "terms/likelihood_terms.h"
-#include "kernels/lu_kernels.h"
 #include "terms/select_records.h"
+#include "testing/reference_kernels.h"
 
 bool same_bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -121,4 +115,14 @@ double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
   }
   release_records(records);
   return sum;
+}
+
+ClassifierData with_spin_systems(const ClassifierData& data, const std::vector<SpinSystem>& spins) {
+  ClassifierData part;
+  part.class_count = data.class_count;
+  part.key_count = data.key_count;
+  part.sdata = data.sdata;
+  part.vdata = spins;
+  part.spin_count = static_cast<int>(spins.size());
+  return part;
 }

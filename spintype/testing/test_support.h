@@ -62,3 +62,7 @@ double normal_density(double x, double mean, double sd);
 // form by GSL, and W(H) W(C) W(N) times the term added to the sum. Exits on a singular
 // sub-matrix, as the engine does.
 double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r);
+
+// A record with data's classes (the same views) and spins as its spin systems, to run a mode
+// or the report on some of them. The views point into data's arrays: data must outlive it.
+ClassifierData with_spin_systems(const ClassifierData& data, const std::vector<SpinSystem>& spins);
