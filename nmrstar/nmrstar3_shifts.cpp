@@ -1,17 +1,8 @@
 #include "nmrstar3_shifts.h"
 
-namespace {
+#include "residue_atoms.h"
 
-// Methyl and NH3 groups: residue, the pseudo-atom name of NMR-STAR 2.1, and the names of the
-// group's protons in NMR-STAR 3 (the pseudo-atom name followed by one more digit 1 to 3).
-struct ProtonGroup {
-  std::string_view residue;
-  std::string_view pseudo_atom;
-};
-constexpr ProtonGroup proton_groups[] = {
-    {"ALA", "HB"},  {"ILE", "HG2"}, {"ILE", "HD1"}, {"LEU", "HD1"}, {"LEU", "HD2"},
-    {"MET", "HE"},  {"THR", "HG2"}, {"VAL", "HG1"}, {"VAL", "HG2"}, {"LYS", "HZ"},
-};
+namespace {
 
 bool same_residue(const Star3ShiftRow& a, const Star3ShiftRow& b) {
   return a.entity_assembly == b.entity_assembly && a.comp_index == b.comp_index &&
@@ -59,9 +50,7 @@ std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view 
   // Every group proton is "H", a letter or two, and a last digit 1 to 3; most atoms are not.
   if (atom.size() < 3 || atom[0] != 'H' || atom.back() < '1' || atom.back() > '3') return atom;
   const std::string_view name = atom.substr(0, atom.size() - 1);
-  for (const ProtonGroup& g : proton_groups)
-    if (name == g.pseudo_atom && residue == g.residue) return name;
-  return atom;
+  return is_proton_group(residue, name) ? name : atom;
 }
 
 bool star3_shift_list_of(const StarItem& item, std::string_view frame, Star3ShiftList& shifts) {

@@ -8,19 +8,13 @@
 #include "messages.h"
 #include "nmrstar21_loops.h"
 #include "nmrstar21_row.h"
+#include "nef_entry.h"
+#include "nef_residues.h"
 #include "nmrstar3_shifts.h"
 #include "residue_codes.h"
 #include "star_reader.h"
 
 namespace {
-
-// The shift written as it reads back: the two formats write the same value differently.
-std::string canonical_value(const std::string& written) {
-  double value = std::strtod(written.c_str(), nullptr);
-  char text[64];
-  auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
 
 // Adds one accepted row to the residue list, starting a new residue when starts_residue.
 void add_shift(EntryResidues& entry, const std::string& path, bool starts_residue,
@@ -30,13 +24,13 @@ void add_shift(EntryResidues& entry, const std::string& path, bool starts_residu
     if (aa3_index(label.c_str()) < 0)
       entry.messages.push_back(
           format_text(msg_nonstandard, label.c_str(), number.c_str(), path.c_str()));
-    entry.residues.push_back({number, label, {}});
+    entry.residues.push_back({number, label, {}, std::string(row.assembly)});
   }
   if (aa3_index(label.c_str()) < 0) return;
   char letter = row.type.empty() ? ' ' : row.type[0];
   if (letter != 'H' && letter != 'C' && letter != 'N') return;
   std::vector<ListedShift>& shifts = entry.residues.back().shifts;
-  const std::string value = canonical_value(std::string(row.value));
+  const std::string value = canonical_shift(std::strtod(std::string(row.value).c_str(), nullptr));
   for (ListedShift& s : shifts)
     if (s.atom == atom) {
       s.value = value;
@@ -136,10 +130,18 @@ std::string data_block_name(const std::string& text, const std::string& path) {
 
 }  // namespace
 
+std::string canonical_shift(double value) {
+  char text[64];
+  auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 EntryResidues read_entry_residues(const std::string& path, const std::string& text) {
   EntryResidues entry;
   entry.entry_id = data_block_name(text, path);
-  if (is_nmrstar3_text(text))
+  if (is_nef_text(text))
+    read_nef_residues(path, text, entry);
+  else if (is_nmrstar3_text(text))
     read_nmrstar3(path, text, entry);
   else
     read_nmrstar21(path, text, entry);

@@ -1,14 +1,18 @@
-// spinlister: lists the spin systems of one NMR-STAR entry in the stream spintype reads.
+// spinlister: lists the spin systems of one NMR-STAR entry in the stream spintype reads, or
+// (-nef) writes them as simulated unassigned spin systems in a NEF file.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "entry_chains.h"
 #include "entry_residues.h"
 #include "entry_sequence.h"
 #include "messages.h"
 #include "params.h"
-#include "whole_file.h"
+#include "replace_file.h"
+#include "spin_simulator.h"
 #include "stream_writer.h"
+#include "whole_file.h"
 
 namespace {
 
@@ -24,6 +28,37 @@ bool close_side_file(FILE* fp, const std::string& fname) {
   if (std::fclose(fp) == 0) return true;
   std::fprintf(stderr, msg_cannot_write, fname.c_str());
   return false;
+}
+
+// -nef: the simulated spin systems to their NEF file and, with -truth, where each came from.
+// Nothing is written when the entry gives no spin system. Returns the exit status.
+int write_simulation(const SpinlisterParams& params, const std::string& text,
+                     const EntryResidues& entry, const AtomFilter& filter) {
+  const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
+  EntryResidues assigned = entry;  // a NEF file's unassigned spin systems have no truth
+  std::erase_if(assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
+  const EntryChains chains = entry_chains(assigned, polymers, params.entry_fname);
+  for (const std::string& warning : chains.warnings) std::fputs(warning.c_str(), stderr);
+  if (!chains.error.empty()) {
+    std::fputs(chains.error.c_str(), stderr);
+    return 1;
+  }
+  const Simulation simulation = simulate_spin_systems(assigned, chains, filter, params.simulation);
+  if (simulation.truth.empty()) {
+    std::fprintf(stderr, msg_no_spin_system, params.entry_fname.c_str());
+    return 1;
+  }
+  if (!replace_file(params.nef_fname, nef_text(simulation.document))) {
+    std::fprintf(stderr, msg_cannot_write, params.nef_fname.c_str());
+    return 1;
+  }
+  if (params.truth_fname.empty()) return 0;
+  std::string truth = "# spin_system\tchain\tsequence_code\tresidue_name\n";
+  for (const SimulatedTruth& t : simulation.truth)
+    truth += t.spin_system + "\t" + t.chain + "\t" + t.sequence_code + "\t" + t.residue_name + "\n";
+  if (replace_file(params.truth_fname, truth)) return 0;
+  std::fprintf(stderr, msg_cannot_write, params.truth_fname.c_str());
+  return 1;
 }
 
 }  // namespace
@@ -58,6 +93,8 @@ int main(int argc, char** argv) {
     for (const std::string& sequence : sequences) std::fprintf(fp, "%s\n", sequence.c_str());
     if (!close_side_file(fp, params.seq_fname)) return 1;
   }
+  if (!params.nef_fname.empty()) return write_simulation(params, text, entry, filter);
+
   FILE* truth = nullptr;
   if (!params.truth_fname.empty() && (truth = create_side_file(params.truth_fname)) == nullptr)
     return 1;

@@ -1,5 +1,7 @@
 #include "params.h"
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,13 +12,67 @@
 namespace {
 
 void print_usage(FILE* stream, char** argv) {
-  std::fprintf(stream, msg_usage, program_name(argv[0], "spinlister"));
+  const char* name = program_name(argv[0], "spinlister");
+  std::fprintf(stream, msg_usage, name, name,
+               static_cast<unsigned long long>(default_simulation_seed));
   std::fprintf(stream, usage_version_line, spinlister_release);
 }
 
 [[noreturn]] void fail(char** argv) {
   print_usage(stderr, argv);
   std::exit(1);
+}
+
+// A finite number that takes the whole of text (and ends at stop, when stop is not null).
+bool parse_number(const char* text, double& value, const char** stop = nullptr) {
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtod(text, &end);
+  if (end == text || errno != 0 || !std::isfinite(value)) return false;
+  if (stop != nullptr) *stop = end;
+  return stop != nullptr || *end == '\0';
+}
+
+// -noise C,H: two deviations, neither negative.
+bool parse_noise(const char* text, SimulationParams& simulation) {
+  const char* comma = nullptr;
+  return parse_number(text, simulation.noise_c, &comma) && *comma == ',' &&
+         parse_number(comma + 1, simulation.noise_h) && simulation.noise_c >= 0 &&
+         simulation.noise_h >= 0;
+}
+
+// -seed N: a decimal number of 0 .. 2^64 - 1.
+bool parse_seed(const char* text, std::uint64_t& seed) {
+  if (*text < '0' || *text > '9') return false;
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long long value = std::strtoull(text, &end, 10);
+  if (*end != '\0' || errno != 0) return false;
+  seed = value;
+  return true;
+}
+
+// Checks a simulation option's value; on a bad one, the message and the usage text end the run.
+void take_simulation_value(const char* option, const char* value, SpinlisterParams& params,
+                           char** argv) {
+  params.simulation_options = true;
+  SimulationParams& simulation = params.simulation;
+  bool ok;
+  const char* message;
+  if (std::strcmp(option, "-noise") == 0) {
+    ok = parse_noise(value, simulation);
+    message = msg_bad_noise;
+  } else if (std::strcmp(option, "-drop") == 0) {
+    ok = parse_number(value, simulation.drop) && simulation.drop >= 0 && simulation.drop <= 1;
+    message = msg_bad_drop;
+  } else {
+    ok = parse_seed(value, simulation.seed);
+    message = msg_bad_seed;
+  }
+  if (!ok) {
+    std::fprintf(stderr, message, value);
+    fail(argv);
+  }
 }
 
 }  // namespace
@@ -32,18 +88,28 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
       std::printf(msg_version, program_name(argv[0], "spinlister"), spinlister_release);
       std::exit(0);
     }
+    const bool file_option = std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
+                             std::strcmp(arg, "-seq") == 0 || std::strcmp(arg, "-nef") == 0;
+    const bool simulation_option = std::strcmp(arg, "-noise") == 0 ||
+                                   std::strcmp(arg, "-drop") == 0 ||
+                                   std::strcmp(arg, "-seed") == 0;
     if (std::strcmp(arg, "-unknown") == 0) {
       params.unknown = true;
-    } else if (std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
-               std::strcmp(arg, "-seq") == 0) {
+    } else if (file_option || simulation_option) {
       if (i + 1 >= argc) {
         std::fprintf(stderr, msg_option_value, arg);
         fail(argv);
       }
-      std::string& value = arg[1] == 'a'   ? params.atoms_fname
-                           : arg[1] == 't' ? params.truth_fname
-                                           : params.seq_fname;
-      value = argv[++i];
+      const char* value = argv[++i];
+      if (simulation_option) {
+        take_simulation_value(arg, value, params, argv);
+        continue;
+      }
+      std::string& name = arg[1] == 'a'   ? params.atoms_fname
+                          : arg[1] == 't' ? params.truth_fname
+                          : arg[1] == 's' ? params.seq_fname
+                                          : params.nef_fname;
+      name = value;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(stderr, msg_unknown_tag, arg);
       fail(argv);
@@ -56,6 +122,14 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
   }
   if (params.entry_fname.empty()) {
     std::fprintf(stderr, msg_no_entry);
+    fail(argv);
+  }
+  if (params.nef_fname.empty() && params.simulation_options) {
+    std::fprintf(stderr, msg_simulation_without_nef);
+    fail(argv);
+  }
+  if (!params.nef_fname.empty() && params.unknown) {
+    std::fprintf(stderr, msg_unknown_with_nef);
     fail(argv);
   }
 }

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "atom_filter.h"
 #include "entry_residues.h"
 
-struct AtomFilter {
-  bool active = false;              // false: every H, C and N shift is kept
-  std::vector<std::string> keys;    // "RES ATOM T" keys of the listed atoms, sorted
-};
-
 // Writes the records of entry to out (and, when truth is not null, one line per record to it:
-// record number, residue number, residue label, tab-separated). Residues without a kept shift
+// record number, residue number, residue label, tab-separated; for a NEF file record number,
+// chain, sequence code, label). Residues without a kept shift
 // get no record. With unknown, records carry type="UNK" and neither number nor label.
 // Returns the number of records written.
 int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
                        const AtomFilter& filter, bool unknown);
-
-// The filter of an atom list, or the reason it cannot be read ("Error: ..." text).
-AtomFilter read_atom_filter(const char* fname, std::string& error);

@@ -1,0 +1,67 @@
+// What our programs read from a NEF file (STAR syntax): the molecular system's sequence and the
+// first chemical shift list, row by row, with each row's line and byte range so that a writer can
+// rewrite rows and keep every other byte. Values are views into the text. The reader never ends
+// the program: problems come back as records, and missing frames are the caller's to judge.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "star_reader.h"
+
+// One row of the _nef_sequence loop; "." where the loop has no such column.
+struct NefSequenceRow {
+  std::string_view chain_code;     // chain (A)
+  std::string_view sequence_code;  // residue's code within the chain, a string ("12", "12B")
+  std::string_view residue_name;   // residue name (ALA)
+  std::string_view linking;        // start, middle, end, single, ... or "."
+  long line;                       // line of the row in the file
+};
+
+// A value of a shift row that a writer may replace in place: its text and the bytes it takes in
+// the file (quotes or text-block delimiters included).
+struct NefField {
+  std::string_view text;     // the value, delimiters removed
+  std::string_view written;  // the value as it stands in the file
+};
+
+// One row of the _nef_chemical_shift loop; "." where the loop has no such column.
+struct NefShiftRow {
+  NefField chain_code;                 // chain, or a spin system's group ("@-")
+  NefField sequence_code;              // residue's code, or a spin system's ("@12", "@12-1")
+  NefField residue_name;               // residue name, "." for an untyped spin system (older
+                                       // files call the column residue_type)
+  std::string_view atom_name;          // NEF atom name (HA, HBx, HB%)
+  std::string_view value_text;         // the shift as written, ppm
+  double value;                        // the shift, ppm; NaN when value_text is not a finite
+                                       // number
+  std::string_view value_uncertainty;  // as written, ppm
+  std::string_view element;            // H, C, N, ... as written
+  std::string_view isotope_number;     // 1, 13, 15, ... as written
+  long line;                           // line on which the row starts
+  std::size_t begin;                   // byte range of the row in the text: its first value's
+  std::size_t end;                     // first byte to its last value's last byte
+};
+
+struct NefEntry {
+  bool has_molecular_system = false;     // a nef_molecular_system save frame was seen
+  long molecular_system_line = 0;        // its first line
+  std::vector<NefSequenceRow> sequence;  // its _nef_sequence rows, in file order
+  bool has_shift_list = false;           // a nef_chemical_shift_list save frame was seen
+  std::string_view shift_list_name;      // the first one's frame name
+  long shift_list_line = 0;              // its first line
+  std::vector<NefShiftRow> shifts;       // its _nef_chemical_shift rows, in file order
+  std::vector<StarProblem> problems;     // of the STAR syntax and of the two loops
+  bool failed = false;                   // a fatal STAR problem ended the reading
+};
+
+// True when text is a NEF file: its data block's name starts with "nef_" (as NEF requires) or,
+// before any such block, its first tag starts with "_nef_".
+bool is_nef_text(std::string_view text);
+
+// Reads the molecular system and the first chemical shift list of the first data block of text
+// (frames before any data block count as the first block's). Columns are found by name, in any
+// order. A loop without one of its key columns keeps no rows and leaves a problem naming the
+// column; so do a second _nef_sequence loop and rows of the wrong length.
+NefEntry read_nef_entry(std::string_view text);

@@ -1,0 +1,96 @@
+#include "nef_names.h"
+
+#include <algorithm>
+#include <string>
+
+#include "nmrstar3_shifts.h"
+#include "residue_atoms.h"
+
+namespace {
+
+constexpr std::string_view previous_suffix = "-1";
+
+bool has_atom(std::span<const std::string_view> atoms, std::string_view name) {
+  return std::find(atoms.begin(), atoms.end(), name) != atoms.end();
+}
+
+bool all_digits(std::string_view s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A name of the residue itself, or a "%" wildcard: the two rules that "x" and "y" build on.
+std::vector<std::string_view> exact_or_wildcard(std::string_view residue,
+                                                std::span<const std::string_view> atoms,
+                                                std::string_view name) {
+  for (std::string_view atom : atoms)
+    if (atom == name) return {atom};
+  if (name.size() < 2 || name.back() != '%') return {};
+  const std::string_view stem = name.substr(0, name.size() - 1);
+  std::vector<std::string_view> names;
+  for (std::string_view atom : atoms) {
+    if (atom == stem && is_proton_group(residue, stem)) return {atom};
+    if (atom.size() > stem.size() && atom.substr(0, stem.size()) == stem &&
+        all_digits(atom.substr(stem.size())))
+      names.push_back(atom);
+  }
+  return names;
+}
+
+}  // namespace
+
+NefResidueIndex nef_residue_index(const std::vector<NefSequenceRow>& sequence) {
+  NefResidueIndex index;
+  for (std::size_t i = 0; i < sequence.size(); ++i)
+    index.keys.push_back(
+        {{sequence[i].chain_code, sequence[i].sequence_code}, static_cast<int>(i)});
+  // Stable: of two rows with one name, the first stays first and is the one found.
+  std::stable_sort(index.keys.begin(), index.keys.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return index;
+}
+
+int nef_residue_at(const NefResidueIndex& index, std::string_view chain, std::string_view code) {
+  const std::pair<std::string_view, std::string_view> key{chain, code};
+  auto at = std::lower_bound(index.keys.begin(), index.keys.end(), key,
+                             [](const auto& entry, const auto& k) { return entry.first < k; });
+  return at != index.keys.end() && at->first == key ? at->second : -1;
+}
+
+NefPlace nef_place(const NefResidueIndex& index, std::string_view chain, std::string_view code) {
+  const int residue = nef_residue_at(index, chain, code);
+  if (residue >= 0) return {NefOwner::residue, residue, code};
+  const bool previous = code.size() > previous_suffix.size() &&
+                        code.substr(code.size() - previous_suffix.size()) == previous_suffix;
+  if (!previous) return {NefOwner::spin_system, -1, code};
+  const std::string_view base = code.substr(0, code.size() - previous_suffix.size());
+  const int before = nef_residue_at(index, chain, base);
+  if (before >= 0) return {NefOwner::residue_previous, before, base};
+  return {NefOwner::spin_system_previous, -1, base};
+}
+
+std::vector<std::string_view> star_names_of_nef_atom(std::string_view residue,
+                                                     std::string_view nef_atom) {
+  const std::span<const std::string_view> atoms = residue_atoms(residue);
+  if (atoms.empty()) return {};
+  std::vector<std::string_view> names = exact_or_wildcard(residue, atoms, nef_atom);
+  if (!names.empty()) return names;
+  const std::string_view group = nmrstar21_atom_name(residue, nef_atom);
+  if (group != nef_atom && has_atom(atoms, group)) return exact_or_wildcard(residue, atoms, group);
+  const std::size_t at = nef_atom.find_last_of("xy");
+  if (at == std::string_view::npos) return {};
+  // The residue's atoms that the name stands for with a digit in place of x or y, in the
+  // digit's order: x takes the first, y the second.
+  std::vector<std::vector<std::string_view>> choices;
+  std::string name(nef_atom);
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    name[at] = digit;
+    std::vector<std::string_view> found = exact_or_wildcard(residue, atoms, name);
+    if (!found.empty()) choices.push_back(std::move(found));
+  }
+  const std::size_t pick = nef_atom[at] == 'x' ? 0 : 1;
+  return pick < choices.size() ? choices[pick] : std::vector<std::string_view>{};
+}
+
+std::string nef_name_of_star_atom(std::string_view residue, std::string_view atom) {
+  return is_proton_group(residue, atom) ? std::string(atom) + "%" : std::string(atom);
+}
