@@ -1,18 +1,23 @@
 #include "input/statistics_input.h"
 
 #include <sstream>
-#include <vector>
 
 #include "atom_classes.h"
 #include "classifier_data.h"
+#include "input_error.h"
 #include "stats_reader.h"
 
-ShiftStatistics read_shift_statistics(const std::string& stats_path, const std::string& atoms_path) {
+StatisticsRead read_shift_statistics(const std::string& stats_path, const std::string& atoms_path) {
   const ClassFiles files{"spinassign", atoms_path.c_str(), stats_path.c_str()};
   ClassifierData data;
-  read_cs_to_analyse(files, data);
+  StatisticsRead read;
+  try {
+    read_cs_to_analyse(files, data);
+  } catch (const InputError& error) {
+    read.error = error.message;
+    return read;
+  }
   read_stats(files, data);
-  ShiftStatistics statistics;
   for (int k = 0; k < data.key_count; ++k) {
     std::istringstream key(data.cs_keys[k]);
     std::string residue, atom, type;
@@ -21,8 +26,8 @@ ShiftStatistics read_shift_statistics(const std::string& stats_path, const std::
     if (t < 0) continue;
     const ResidueStats& stats = data.sdata[data.res_num[k]];
     const int i = data.cs_num[k];
-    statistics.types[t].atoms.push_back({atom, type.empty() ? 'C' : type[0], stats.mean[i],
-                                         stats.std_dev[i], stats.miss[i]});
+    read.statistics.types[t].atoms.push_back(
+        {atom, type.empty() ? 'C' : type[0], stats.mean[i], stats.std_dev[i], stats.miss[i]});
   }
-  return statistics;
+  return read;
 }

@@ -6,6 +6,11 @@
 
 #include "model/shift_statistics.h"
 
-// Reads the atom list atoms_path and the statistics file stats_path. Ends the run with the
-// readers' messages on a file that cannot be read.
-ShiftStatistics read_shift_statistics(const std::string& stats_path, const std::string& atoms_path);
+struct StatisticsRead {
+  ShiftStatistics statistics;
+  std::string error;  // the readers' complete message when the atom list is refused, else empty
+};
+
+// Reads the atom list atoms_path and the statistics file stats_path. The statistics reader
+// itself ends the run on a malformed statistics file, with its message.
+StatisticsRead read_shift_statistics(const std::string& stats_path, const std::string& atoms_path);

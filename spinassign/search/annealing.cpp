@@ -6,6 +6,9 @@
 
 namespace {
 
+// A uniform integer in 0 .. n - 1 (n > 0).
+int draw(RandomStream& rng, int n) { return static_cast<int>(random_below(rng, static_cast<std::uint64_t>(n))); }
+
 // A tentative move: the residues it changes with their new spin systems, and what undoing it
 // needs. Each residue appears at most once.
 struct Move {
@@ -24,7 +27,7 @@ struct Annealer {
   const MovableSets& sets;
   const LinkCandidates& candidates;
   const SearchParams& params;
-  RandomState& rng;
+  RandomStream& rng;
   Placement& placement;
   Move move;
   std::vector<double> cost_at;  // current cost of every residue (residue_cost), nats
@@ -137,7 +140,7 @@ void block_move(Annealer& a, int from, int to, int length) {
   for (int i = low; i < high; ++i) m.changes.emplace_back(residues[i], m.block[i - low]);
 }
 
-int random_length(Annealer& a) { return 1 + uniform_int(a.rng, a.params.max_block); }
+int random_length(Annealer& a) { return 1 + draw(a.rng, a.params.max_block); }
 
 // True when the spin systems on movable positions i-1 and i sit on consecutive residues and
 // their link is better than no link: they belong to one fragment.
@@ -153,7 +156,7 @@ bool linked_pair(const Annealer& a, int i) {
 // Length of a block to carry from position start: half the time a random length, otherwise
 // the fragment that runs from start forward (or backward, ending at start), within max_block.
 int block_length(Annealer& a, int start, bool forward) {
-  if (uniform_double(a.rng) < a.params.fragment_share) {
+  if (random_uniform(a.rng) < a.params.fragment_share) {
     const int m = static_cast<int>(a.sets.residues.size());
     int length = 1;
     if (forward)
@@ -166,13 +169,13 @@ int block_length(Annealer& a, int start, bool forward) {
 }
 
 void single_move(Annealer& a) {
-  const int s = a.sets.spins[uniform_int(a.rng, static_cast<int>(a.sets.spins.size()))];
+  const int s = a.sets.spins[draw(a.rng, static_cast<int>(a.sets.spins.size()))];
   const int from = a.placement.residue_of[s];
-  if (uniform_double(a.rng) < a.params.leave_out_share) {
+  if (random_uniform(a.rng) < a.params.leave_out_share) {
     if (from >= 0) a.move.changes.emplace_back(from, -1);
     return;
   }
-  const int to = a.sets.residues[uniform_int(a.rng, static_cast<int>(a.sets.residues.size()))];
+  const int to = a.sets.residues[draw(a.rng, static_cast<int>(a.sets.residues.size()))];
   if (to == from) return;
   a.move.changes.emplace_back(to, s);
   if (from >= 0) a.move.changes.emplace_back(from, a.placement.spin_at[to]);
@@ -181,7 +184,7 @@ void single_move(Annealer& a) {
 void random_block_move(Annealer& a) {
   const int m = static_cast<int>(a.sets.residues.size());
   const int length = std::min(random_length(a), m);
-  const int from = uniform_int(a.rng, m - length + 1), to = uniform_int(a.rng, m - length + 1);
+  const int from = draw(a.rng, m - length + 1), to = draw(a.rng, m - length + 1);
   block_move(a, from, to, length);
 }
 
@@ -203,7 +206,7 @@ int pick_spin(Annealer& a, bool forward) {
   int best = -1;
   double worst = 0.0;
   for (int i = 0; i < a.params.tournament; ++i) {
-    const int s = uniform_int(a.rng, a.tables.spin_count);
+    const int s = draw(a.rng, a.tables.spin_count);
     const int r = p.residue_of[s];
     if (r < 0) continue;
     const double join = forward ? join_cost(a, r + 1) : join_cost(a, r);
@@ -214,7 +217,7 @@ int pick_spin(Annealer& a, bool forward) {
 
 void guided_move(Annealer& a) {
   const Placement& p = a.placement;
-  const bool forward = uniform_double(a.rng) < 0.5;
+  const bool forward = random_uniform(a.rng) < 0.5;
   const int s = pick_spin(a, forward);
   const int K = a.candidates.per_spin;
   if (s < 0 || K == 0) return;
@@ -225,7 +228,7 @@ void guided_move(Annealer& a) {
   const int to_end = a.sets.position_of[beside];
   if (to_end < 0) return;
   const std::vector<int>& list = forward ? a.candidates.successors : a.candidates.predecessors;
-  const int t = list[static_cast<std::size_t>(s) * K + uniform_int(a.rng, K)];
+  const int t = list[static_cast<std::size_t>(s) * K + draw(a.rng, K)];
   if (t < 0 || a.sets.fixed[t]) return;
   if (p.residue_of[t] < 0) {
     a.move.changes.emplace_back(beside, t);
@@ -254,7 +257,8 @@ double try_changes(Annealer& a) {
 }  // namespace
 
 double anneal(const CostTables& tables, const MovableSets& sets, const LinkCandidates& candidates,
-              const SearchParams& params, RandomState& rng, Placement& placement) {
+              const SearchParams& params, RandomStream& rng, Placement& placement,
+              Progress* progress) {
   Annealer a{tables, sets, candidates, params, rng, placement, Move{}, {}};
   for (int r = 0; r < tables.residue_count; ++r) a.cost_at.push_back(residue_cost(tables, placement, r));
   a.move.residue_mark.assign(tables.residue_count, 0u);
@@ -264,18 +268,22 @@ double anneal(const CostTables& tables, const MovableSets& sets, const LinkCandi
   const double cooling =
       std::pow(params.end_temperature / params.start_temperature, 1.0 / static_cast<double>(steps));
   double temperature = params.start_temperature;
+  // Progress is looked at every 4096 steps: often enough for a smooth line, rare enough to cost
+  // nothing.
+  constexpr long long progress_period = 4096;
   for (long long step = 0; step < steps; ++step, temperature *= cooling) {
+    if (step % progress_period == 0) show_progress(progress, static_cast<double>(step) / steps);
     a.move.changes.clear();
-    const double kind = uniform_double(rng);
+    const double kind = random_uniform(rng);
     if (kind < params.guided_share)
       guided_move(a);
-    else if (uniform_double(rng) < params.block_share)
+    else if (random_uniform(rng) < params.block_share)
       random_block_move(a);
     else
       single_move(a);
     if (a.move.changes.empty()) continue;
     const double delta = try_changes(a);
-    if (delta > 0.0 && uniform_double(rng) >= std::exp(-delta / temperature))
+    if (delta > 0.0 && random_uniform(rng) >= std::exp(-delta / temperature))
       undo(a);
     else
       commit(a);

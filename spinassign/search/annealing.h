@@ -7,9 +7,12 @@
 
 #include "search/link_candidates.h"
 #include "search/placement.h"
-#include "search/random.h"
+#include "search/progress.h"
+#include "random_stream.h"
 #include "search/search_params.h"
 
-// Anneals placement in place with the random stream rng; returns its final energy.
+// Anneals placement in place with the random stream rng, showing its progress (may be null);
+// returns its final energy.
 double anneal(const CostTables& tables, const MovableSets& sets, const LinkCandidates& candidates,
-              const SearchParams& params, RandomState& rng, Placement& placement);
+              const SearchParams& params, RandomStream& rng, Placement& placement,
+              Progress* progress);

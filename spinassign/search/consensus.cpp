@@ -8,17 +8,19 @@
 
 SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& candidates,
                                 const MovableSets& sets, const Placement& start,
-                                const SearchParams& params) {
-  RandomState master = seed_random(params.seed);
+                                const SearchParams& params, Progress* progress) {
+  RandomStream master = random_stream(params.seed);
   std::vector<Placement> finals;
   SearchOutcome outcome;
   const int runs = std::max(1, params.runs);
   for (int k = 0; k < runs; ++k) {
-    RandomState rng = seed_random(next_bits(master));
+    RandomStream rng = random_stream(random_bits(master));
     Placement placement = start;
-    outcome.run_energies.push_back(anneal(tables, sets, candidates, params, rng, placement));
+    if (progress != nullptr) progress->run = k + 1, progress->runs = runs, progress->shown = -1;
+    outcome.run_energies.push_back(anneal(tables, sets, candidates, params, rng, placement, progress));
     finals.push_back(std::move(placement));
   }
+  end_progress(progress);
   const int best = static_cast<int>(
       std::min_element(outcome.run_energies.begin(), outcome.run_energies.end()) -
       outcome.run_energies.begin());

@@ -9,6 +9,7 @@
 
 #include "search/link_candidates.h"
 #include "search/placement.h"
+#include "search/progress.h"
 #include "search/search_params.h"
 
 struct Alternative {
@@ -29,7 +30,8 @@ struct SearchOutcome {
 };
 
 // Runs params.runs annealings from start (each with its own random stream drawn from
-// params.seed) and gathers them. Fixed spin systems come out with confidence 1.
+// params.seed), showing their progress (may be null), and gathers them. Fixed spin systems
+// come out with confidence 1.
 SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& candidates,
                                 const MovableSets& sets, const Placement& start,
-                                const SearchParams& params);
+                                const SearchParams& params, Progress* progress);
