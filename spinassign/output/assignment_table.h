@@ -12,7 +12,7 @@
 // Confidence from which a placement is called confident: chosen on the cross-validated
 // evaluation of docs/assignment.md so that confident placements are right at least 99% of the
 // time on CA/CB spin systems there.
-inline constexpr double confident_threshold = 0.75;
+inline constexpr double confident_threshold = 0.8;
 
 // The status word of a spin system: fixed (the input assigns it), unassigned (no residue),
 // confident (confidence >= confident_threshold) or tentative.

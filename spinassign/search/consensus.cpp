@@ -26,16 +26,20 @@ SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& 
       outcome.run_energies.begin());
   outcome.energy = outcome.run_energies[best];
   outcome.spins.resize(tables.spin_count);
-  const std::vector<double> local = local_posterior(tables, sets, finals[best]);
+  std::vector<std::map<int, double>> mean(tables.spin_count);
+  for (const Placement& placement : finals) {
+    const std::vector<std::vector<Alternative>> local = local_posterior(tables, sets, placement);
+    for (int s = 0; s < tables.spin_count; ++s)
+      for (const Alternative& alternative : local[s])
+        mean[s][alternative.residue] += alternative.share / runs;
+  }
   for (int s = 0; s < tables.spin_count; ++s) {
-    std::map<int, int> votes;
-    for (const Placement& placement : finals) ++votes[placement.residue_of[s]];
     SpinOutcome& spin = outcome.spins[s];
     spin.residue = finals[best].residue_of[s];
-    spin.confidence = static_cast<double>(votes[spin.residue]) / runs * local[s];
-    for (const auto& [residue, count] : votes)
-      if (residue != spin.residue)
-        spin.alternatives.push_back({residue, static_cast<double>(count) / runs});
+    spin.confidence = std::min(1.0, mean[s][spin.residue]);
+    for (const auto& [residue, share] : mean[s])
+      if (residue != spin.residue && share >= min_alternative_share)
+        spin.alternatives.push_back({residue, share});
     std::stable_sort(spin.alternatives.begin(), spin.alternatives.end(),
                      [](const Alternative& x, const Alternative& y) { return x.share > y.share; });
   }

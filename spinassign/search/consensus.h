@@ -1,26 +1,26 @@
-// Several independent annealing runs from the same start, and what their agreement says: the
-// answer is the lowest-energy run's placement; a spin system's confidence is the share of runs
-// that put it on the same residue (or also left it out) times its local share in the answer
-// (local_posterior.h: runs that agree on a near-tie are not sure of it), and the other residues
-// the runs chose are its alternatives, with their shares of runs.
+// Several independent annealing runs from the same start, and what they say together: the
+// answer is the lowest-energy run's placement; every run's end state gives each spin system a
+// local distribution over residues (local_posterior.h), and their mean over the runs is its
+// confidence (the share of its answer) and its alternatives (the other residues). Runs that
+// disagree split the confidence; runs that agree on a near-tie do not hide it.
 #pragma once
 
 #include <vector>
 
 #include "search/link_candidates.h"
+#include "search/local_posterior.h"
 #include "search/placement.h"
 #include "search/progress.h"
 #include "search/search_params.h"
 
-struct Alternative {
-  int residue = -1;    // residue number, or -1 for "left out"
-  double share = 0.0;  // share of runs, 0..1
-};
+// Alternatives below this mean share are not listed (they print as 0.00).
+inline constexpr double min_alternative_share = 0.005;
 
 struct SpinOutcome {
   int residue = -1;                       // residue in the answer, or -1 when left out
-  double confidence = 0.0;                // share of runs that agree, 0..1
-  std::vector<Alternative> alternatives;  // the other choices, largest share first
+  double confidence = 0.0;                // mean share of the answer over the runs, 0..1
+  std::vector<Alternative> alternatives;  // the other choices with a mean share of at least
+                                          // min_alternative_share, largest first
 };
 
 struct SearchOutcome {

@@ -44,18 +44,29 @@ double trade_delta(const CostTables& tables, Placement& p, int s, int to) {
 
 }  // namespace
 
-std::vector<double> local_posterior(const CostTables& tables, const MovableSets& sets,
-                                    Placement placement) {
-  std::vector<double> share(tables.spin_count, 1.0);
+std::vector<std::vector<Alternative>> local_posterior(const CostTables& tables,
+                                                      const MovableSets& sets,
+                                                      Placement placement) {
+  std::vector<std::vector<Alternative>> shares(tables.spin_count);
+  for (int s = 0; s < tables.spin_count; ++s) shares[s] = {{placement.residue_of[s], 1.0}};
+  std::vector<Alternative> weights;
   for (int s : sets.spins) {
     const int from = placement.residue_of[s];
-    double others = 0.0;
-    for (int r : sets.residues) {
-      if (r == from) continue;
-      others += std::exp(-trade_delta(tables, placement, s, r));
-    }
-    if (from >= 0) others += std::exp(-trade_delta(tables, placement, s, -1));
-    share[s] = 1.0 / (1.0 + others);
+    weights.assign(1, {from, 1.0});
+    double total = 1.0;
+    const auto weigh = [&](int to) {
+      const double delta = trade_delta(tables, placement, s, to);
+      const double weight = delta < 700.0 ? std::exp(-delta) : 0.0;
+      weights.push_back({to, weight});
+      total += weight;
+    };
+    for (int r : sets.residues)
+      if (r != from) weigh(r);
+    if (from >= 0) weigh(-1);
+    shares[s].clear();
+    for (const Alternative& w : weights)
+      if (w.residue == from || w.share / total >= smallest_local_share)
+        shares[s].push_back({w.residue, w.share / total});
   }
-  return share;
+  return shares;
 }

@@ -8,7 +8,17 @@
 
 #include "search/placement.h"
 
-// For every spin system: the share of its current residue among the single-change
-// alternatives, 0..1 (1 for fixed spin systems; for one left out, the share of leaving it out).
-std::vector<double> local_posterior(const CostTables& tables, const MovableSets& sets,
-                                    Placement placement);
+struct Alternative {
+  int residue = -1;    // residue number, or -1 for "left out"
+  double share = 0.0;  // 0..1
+};
+
+// Shares below this are not kept: they could not change a confidence written with two digits.
+inline constexpr double smallest_local_share = 0.001;
+
+// For every spin system: its current residue (first) and every single-change alternative with
+// a share of at least smallest_local_share, the shares normalised over all alternatives (a
+// fixed spin system: its residue with share 1; one left out: "left out" first).
+std::vector<std::vector<Alternative>> local_posterior(const CostTables& tables,
+                                                      const MovableSets& sets,
+                                                      Placement placement);
