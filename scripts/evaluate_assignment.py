@@ -11,9 +11,11 @@ data sets:
 - withC:  the same as cacb with C and C-1 added (HNCO + HN(CA)CO).
 
 spinassign places them (one run per entry and data set) and the table is compared with the
-simulator's truth. An entry takes part in a data set when at least 80% of its spin systems carry
-the data set's carbons (CA, CB except for glycine, and C for withC): entries whose deposition
-lacks them would measure the data bank, not the program. Writes docs/assignment.md with the
+simulator's truth. An entry takes part in a data set when, before any copy is dropped, at least
+80% of its spin systems carry the data set's carbons (CA, CB except for glycine, and C for
+withC), and it has at least 20 spin systems and one for at least a quarter of its residues:
+entries whose deposition lacks the carbons, or lists shifts for a few residues only, would
+measure the data bank, not the program. Writes docs/assignment.md with the
 figures per data set and per protein, a picture of the accuracy per protein and a calibration
 plot of the confidence.
 
@@ -39,8 +41,11 @@ SETS = {
     "drop10": ("the same, 10% of the shift copies dropped", ("H", "N", "CA", "CB"), 0.1),
     "withC": ("CA/CB and C own and i-1 (with H and N)", ("H", "N", "CA", "CB", "C"), 0.0),
 }
-# Share of an entry's spin systems that must carry the data set's carbons.
+# Share of an entry's spin systems that must carry the data set's carbons, and the fewest spin
+# systems (in number, and per residue of the sequence) an entry must have.
 COVERAGE = 0.8
+MIN_SPINS = 20
+MIN_SPINS_PER_RESIDUE = 0.25
 # Confidence bins of the calibration plot.
 BINS = [0.0, 0.25, 0.5, 0.75, 0.9, 1.0001]
 
@@ -122,15 +127,21 @@ class Evaluation:
         """Simulates, places and scores one entry of one data set; None when it takes no part."""
         _, own, drop = SETS[name]
         base = os.path.join(self.work, "%s_%s" % (name, entry[:-4]))
-        listed = run([os.path.join(self.args.bin, "spinlister"), "-nef", base + ".nef", "-noise",
-                      NOISE, "-drop", "%g" % drop, "-seed", SEED, "-af", atoms_file, "-truth",
-                      base + ".truth", os.path.join(self.args.entries, entry)])
-        if listed.returncode != 0:
+        whole = base + "_whole" if drop > 0 else base  # the same spin systems, nothing dropped
+        for path, fraction in sorted({(whole, 0.0), (base, drop)}):
+            listed = run([os.path.join(self.args.bin, "spinlister"), "-nef", path + ".nef",
+                          "-noise", NOISE, "-drop", "%g" % fraction, "-seed", SEED, "-af",
+                          atoms_file, "-truth", path + ".truth",
+                          os.path.join(self.args.entries, entry)])
+            if listed.returncode != 0:
+                return None
+        truth = read_truth(whole + ".truth")
+        carbons = [a for a in own if a.startswith("C")]
+        residues = sequence_length(whole + ".nef")
+        if (coverage(whole + ".nef", truth, carbons) < COVERAGE or len(truth) < MIN_SPINS or
+                len(truth) < MIN_SPINS_PER_RESIDUE * residues):
             return None
         truth = read_truth(base + ".truth")
-        carbons = [a for a in own if a.startswith("C")]
-        if coverage(base + ".nef", truth, carbons) < COVERAGE:
-            return None
         start = time.time()
         placed = run([os.path.join(self.args.bin, "spinassign"), "-sf", stats, "-af", BACKBONE,
                       base + ".nef"])
@@ -143,8 +154,7 @@ class Evaluation:
             spin, chain, code, residue, conf, status, _ = line.split("\t")
             correct.append((chain, code, residue) == truth.get(spin))
             confidence.append((float(conf), status))
-        return Result(entry[:-4], k, sequence_length(base + ".nef"), len(correct), correct,
-                      confidence, seconds)
+        return Result(entry[:-4], k, residues, len(correct), correct, confidence, seconds)
 
     def evaluate(self):
         args = self.args
@@ -223,10 +233,11 @@ def write_markdown(ev, out, elapsed):
              "simulated by `spinlister -nef -noise %s -seed %s` with the data set's atoms; one "
              "`spinassign` run per entry and data set with its defaults. A spin system is right "
              "when the table puts it on its true residue; unassigned counts as wrong. An entry "
-             "takes part when at least %d%% of its spin systems carry the data set's carbons "
-             "(CA, CB except for glycine, C for withC)."
+             "takes part when, before any copy is dropped, at least %d%% of its spin systems "
+             "carry the data set's carbons (CA, CB except for glycine, C for withC), and it has "
+             "at least %d spin systems and one for at least a quarter of its residues."
              % (args.folds, len(ev.entries), os.path.relpath(args.entries, ROOT), NOISE, SEED,
-                COVERAGE * 100), ""]
+                COVERAGE * 100, MIN_SPINS), ""]
     if args.every > 1:
         lines += ["Only every %d-th entry of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
