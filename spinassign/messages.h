@@ -23,7 +23,7 @@ inline constexpr char msg_usage[] =
     "                    shifts under its residue and its i-1 copies left out.\n\n"
     "    -noise C,H    : deviation in ppm between two experiments' copies of one shift,\n"
     "                    C for 13C and 15N, H for 1H (default %g,%g).\n\n"
-    "    -runs N       : independent searches; their agreement is the confidence\n"
+    "    -runs N       : independent searches, which together give the confidence\n"
     "                    (default %d).\n\n"
     "    -steps N      : moves per search and spin system (default %d).\n\n"
     "    -seed N       : seed of the random numbers (default %llu); the same input and\n"
@@ -62,6 +62,7 @@ inline constexpr char msg_bad_value[] =
 inline constexpr char msg_duplicate_atom[] =
     "Warning: atom %s of %s is given twice in '%s' (lines %ld and %ld): the first value is "
     "kept\n";
+// Said of the rows of unassigned spin systems only: a fixed residue's other atoms play no part.
 inline constexpr char msg_unused_atom[] =
     "Warning: atom name %s in '%s' names no atom of the atom list: %d row(s) left out of the "
     "scores, the first on line %ld\n";

@@ -160,6 +160,7 @@ void add_row(Reading& reading, std::size_t i) {
   const int type = copy ? copy_type(reading, spin) : spin.known_type;
   const std::vector<std::string> names = atom_list_names(reading, type, row.atom_name);
   if (names.empty()) {
+    if (spin.fixed_residue >= 0) return;  // only the links use a fixed residue's shifts
     UnusedName& unused = reading.unused[text_of(row.atom_name)];
     if (unused.rows++ == 0) unused.line = row.line;
     return;

@@ -50,6 +50,18 @@ void fill_copy_only(const ScoringModel& model, CostTables& tables) {
       }
 }
 
+// -log of a spin system's shifts as peaks that belong to no residue: each shift, own or copy,
+// drawn with its atom's typical density.
+double background_cost(const ScoringModel& model, int s) {
+  double cost = 0.0;
+  const ShiftRows& rows = model.spins[s];
+  for (std::size_t a = 0; a < model.atoms.size(); ++a) {
+    if (!std::isnan(rows.own[a])) cost -= std::log(model.typical_density[a]);
+    if (!std::isnan(rows.previous[a])) cost -= std::log(model.typical_density[a]);
+  }
+  return cost;
+}
+
 }  // namespace
 
 double linked_cost(const CostTables& tables, int s, int p, int r) {
@@ -98,7 +110,7 @@ CostTables build_cost_tables(const ScoringModel& model, const std::vector<SpinSy
       tables.own[k] = own[contexts.context_of[r]];
       best = std::min(best, tables.own[k] + tables.previous[k]);
     }
-    tables.unassigned[s] = best + model.params.unassigned_margin;
+    tables.unassigned[s] = std::min(best, background_cost(model, s)) + model.params.unassigned_margin;
   }
   tables.link.assign(static_cast<std::size_t>(S) * S, 0.0);
   for (int s = 0; s < S; ++s)

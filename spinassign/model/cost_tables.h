@@ -18,7 +18,7 @@ struct CostTables {
   std::vector<double> own;          // S x R: own shifts against residue r's type, nats
   std::vector<double> previous;     // S x R: i-1 copies against residue r-1 (nothing linked)
   std::vector<double> link;         // S x S: [s * S + p], spin s right after spin p, nats
-  std::vector<double> unassigned;   // S: spin system left out, nats
+  std::vector<double> unassigned;   // S: spin system left out, nats (energy_params.h)
   // A copy whose own shift is missing in the spin system before is scored against the type of
   // the residue before; which copies those are depends only on the own shifts the spin system
   // before has among the linked atoms (its class).

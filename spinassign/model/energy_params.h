@@ -17,7 +17,10 @@ struct EnergyParams {
   double gross_scale = 30.0;
   bool neighbour_corrections = true;  // move own means by the neighbours' types
   double foreign_atom_cost = 12.0;  // a shift of an atom the residue type does not have
-  double unassigned_margin = 12.0;  // a spin system left out costs its best fit plus this
+  // A spin system left out costs this more than the better of its best fit (own and unlinked
+  // i-1 terms) and its shifts as background peaks (each at its atom's typical density): a spin
+  // system that fits nowhere is not made cheap to place by its bad best fit.
+  double unassigned_margin = 12.0;
   double min_loss = 0.005;          // smallest estimated fraction of shifts lost in the data
   // Share of the data bank's missing fraction believed for an atom the input measured: the bank
   // counts entries that never measured the atom as missing, so it overstates the loss.

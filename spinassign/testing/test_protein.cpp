@@ -40,7 +40,8 @@ void add_chain(ProteinSequence& sequence, const ProteinSequence& more) {
 SpinSystemShifts cut_spin_system(const ProteinSequence& sequence,
                                  const std::vector<ResidueShifts>& shifts, int r) {
   SpinSystemShifts spin;
-  spin.name = "@" + std::to_string(r + 1);
+  spin.name = std::to_string(r + 1);
+  spin.name.insert(spin.name.begin(), '@');
   const ResidueShifts& own = shifts[r];
   if (sequence.residues[r].name != "PRO") spin.own.push_back({"H", own.h});
   spin.own.push_back({"N", own.n});
