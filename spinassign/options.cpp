@@ -1,30 +1,19 @@
 #include "options.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "format_text.h"
 #include "messages.h"
+#include "option_values.h"
 
 namespace {
-
-// A finite number that takes the whole of text, or stops at *stop when stop is not null.
-bool parse_number(const char* text, double& value, const char** stop = nullptr) {
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text, &end);
-  if (end == text || errno != 0 || !std::isfinite(value)) return false;
-  if (stop != nullptr) *stop = end;
-  return stop != nullptr || *end == '\0';
-}
 
 // -noise C,H: two deviations, both positive.
 bool parse_noise(const char* text, EnergyParams& energy) {
   const char* comma = nullptr;
   double c = 0.0, h = 0.0;
-  if (!parse_number(text, c, &comma) || *comma != ',' || !parse_number(comma + 1, h)) return false;
+  if (!parse_finite_number(text, c, &comma) || *comma != ',' || !parse_finite_number(comma + 1, h)) return false;
   if (!(c > 0.0) || !(h > 0.0)) return false;
   energy.noise_c = energy.noise_n = c;
   energy.noise_h = h;
@@ -39,17 +28,6 @@ bool parse_count(const char* text, int limit, int& count) {
   const long value = std::strtol(text, &end, 10);
   if (*end != '\0' || errno != 0 || value < 1 || value > limit) return false;
   count = static_cast<int>(value);
-  return true;
-}
-
-// -seed N: a decimal number of 0 .. 2^64 - 1.
-bool parse_seed(const char* text, std::uint64_t& seed) {
-  if (*text < '0' || *text > '9') return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long value = std::strtoull(text, &end, 10);
-  if (*end != '\0' || errno != 0) return false;
-  seed = value;
   return true;
 }
 

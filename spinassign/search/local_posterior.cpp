@@ -27,18 +27,19 @@ double unplaced(const CostTables& tables, const Placement& p, int s) {
 double trade_delta(const CostTables& tables, Placement& p, int s, int to) {
   const int from = p.residue_of[s];
   const int other = to >= 0 ? p.spin_at[to] : -1;
-  const double before = local_energy(tables, p, from, to) + unplaced(tables, p, s) +
-                        unplaced(tables, p, other);
-  if (to >= 0) p.spin_at[to] = s;
-  if (from >= 0) p.spin_at[from] = other;
-  p.residue_of[s] = to;
-  if (other >= 0) p.residue_of[other] = from;
-  const double after = local_energy(tables, p, from, to) + unplaced(tables, p, s) +
-                       unplaced(tables, p, other);
-  if (to >= 0) p.spin_at[to] = other;
-  if (from >= 0) p.spin_at[from] = s;
-  p.residue_of[s] = from;
-  if (other >= 0) p.residue_of[other] = to;
+  const auto energy = [&] {
+    return local_energy(tables, p, from, to) + unplaced(tables, p, s) + unplaced(tables, p, other);
+  };
+  const auto put = [&](int on_to, int on_from) {  // spin systems onto to and from
+    if (to >= 0) p.spin_at[to] = on_to;
+    if (from >= 0) p.spin_at[from] = on_from;
+    if (on_to >= 0) p.residue_of[on_to] = to;
+    if (on_from >= 0) p.residue_of[on_from] = from;
+  };
+  const double before = energy();
+  put(s, other);
+  const double after = energy();
+  put(other, s);
   return after - before;
 }
 
