@@ -24,5 +24,5 @@ struct EnergyParams {
   double min_loss = 0.005;          // smallest estimated fraction of shifts lost in the data
   // Share of the data bank's missing fraction believed for an atom the input measured: the bank
   // counts entries that never measured the atom as missing, so it overstates the loss.
-  double bank_missing_share = 1.0;
+  double bank_missing_share = 0.3;
 };
