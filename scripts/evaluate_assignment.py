@@ -253,7 +253,7 @@ def write_markdown(ev, out, elapsed):
             len(confident) / max(1, spins), sum(confident) / max(1, len(confident)),
             sum(r.seconds for r in results)))
     lines += ["", "Data sets: " + "; ".join("**%s**: %s" % (n, SETS[n][0]) for n in ev.results)
-              + ". Entries left out for lack of carbons: " +
+              + ". Entries left out (carbons or spin systems lacking): " +
               ", ".join("%s %d" % (n, len(s)) for n, s in ev.skipped.items()) + ".", "",
               "The whole evaluation took %.1f minutes (%d spinassign runs at a time)." %
               (elapsed / 60, args.jobs), "",
