@@ -180,10 +180,6 @@ void add_row(Reading& reading, std::size_t i) {
 
 }  // namespace
 
-bool has_scored_shift(const SpinSystemShifts& spin) {
-  return !spin.own.empty() || !spin.previous.empty();
-}
-
 NefInput read_nef_input(const std::string& path, std::string_view text,
                         const ShiftStatistics& statistics) {
   NefInput input;

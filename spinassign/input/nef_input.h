@@ -28,6 +28,3 @@ struct NefInput {
 // views point into text, which must outlive it.
 NefInput read_nef_input(const std::string& path, std::string_view text,
                         const ShiftStatistics& statistics);
-
-// True when spin system s has at least one shift the energy can score (own or copy).
-bool has_scored_shift(const SpinSystemShifts& spin);

@@ -31,6 +31,9 @@ struct ProteinSequence {
   std::vector<SequenceResidue> residues;  // every chain, in order
 };
 
+// True when spin has at least one shift of an atom the atom list knows (own or copy).
+bool has_scored_shift(const SpinSystemShifts& spin);
+
 // True when residue can hold a spin system: a standard amino acid with an amide proton
 // (prolines have none; they still precede a residue that holds one).
 bool can_hold_spin_system(const SequenceResidue& residue);

@@ -13,7 +13,7 @@ std::vector<SpinOutcome> place_spin_systems(const ShiftStatistics& statistics,
   std::vector<SpinSystemShifts> taking_part;
   std::vector<int> index;  // input number of each spin system taking part
   for (std::size_t s = 0; s < spins.size(); ++s)
-    if (!spins[s].own.empty() || !spins[s].previous.empty() || spins[s].fixed_residue >= 0) {
+    if (has_scored_shift(spins[s]) || spins[s].fixed_residue >= 0) {
       taking_part.push_back(spins[s]);
       index.push_back(static_cast<int>(s));
     }
