@@ -1,20 +1,29 @@
 # The README's commands. Each one installs what is missing (Debian), configures, builds and runs.
-#   make demo   - the whole pipeline on the project's own example data
+#   make demo   - the whole pipeline on the project's own example data (builds the programs only)
 #   make test   - every test, in the normal and in the sanitizer build
+#   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
 #   make evaluate - accuracy on the real BMRB entries: classification (docs/accuracy.md) and
 #                   sequential assignment (docs/assignment.md); EVALUATE_PARTS picks one
+#   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+# Seconds per harness: a long run with make fuzz, a smoke run within make test.
+FUZZ_SECONDS ?= 300
+FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps build build-asan test test-normal test-asan demo bench evaluate clean
+.PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
+	demo install bench evaluate clean
 
 all: build
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+
+build: configure
 	cmake --build build -j $(JOBS)
 
 build-asan: deps
@@ -27,10 +36,29 @@ test-normal: build
 test-asan: build-asan
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# The harnesses need clang and its libFuzzer runtime (Debian: clang, libclang-rt-14-dev), in a
+# build tree of their own.
+build-fuzz: deps
+	@scripts/install-deps.sh clang libclang-rt-14-dev
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target fuzzers
 
-demo: build
+test-fuzz: build-fuzz
+	scripts/fuzz.sh build-fuzz $(FUZZ_SMOKE_SECONDS)
+
+fuzz: build-fuzz
+	scripts/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+test: test-normal test-asan test-fuzz
+
+# The demo needs the programs only (target programs), not the tests and benchmarks.
+demo: configure
+	cmake --build build -j $(JOBS) --target programs
 	scripts/demo.sh build/bin
+
+install: configure
+	cmake --build build -j $(JOBS) --target programs man_pages
+	cmake --install build --prefix $(PREFIX)
 
 # The benchmark scripts time whole runs with GNU time (/usr/bin/time, Debian package time).
 bench: build
@@ -50,4 +78,4 @@ evaluate: build
 	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -4,6 +4,8 @@
 // Shared by the programs that score spin systems against the classes (spintype first).
 #pragma once
 
+#include <cstdio>
+
 #include "name_registry.h"
 #include "classifier_data.h"
 
@@ -22,8 +24,14 @@ struct ClassFiles {
 NameRegistry& class_registry();
 
 // Reads the atom list named files.atoms_fname: fills cs_keys, res_num, cs_num, key_count,
-// class_count, allocates sdata (zero-filled) and sets every class's atom_num. Throws
+// class_count and class_residue, allocates sdata (zero-filled) and sets every class's atom_num.
+// Classes are numbered in the order of the list's residue groups and labelled by their residue;
+// within a class the atoms are numbered H first, then C, then N, each type in list order. Throws
 // InputError (input_error.h) on no entry, an unknown residue or a residue whose atoms are
 // split into several groups; an unreadable file ends the process (guarded open). Warns on
 // standard error when repeated keys were dropped.
 void read_cs_to_analyse(const ClassFiles& files, ClassifierData& data);
+
+// The same over the open atom list fp (named files.atoms_fname in messages), which the caller
+// closes.
+void read_cs_to_analyse(FILE* fp, const ClassFiles& files, ClassifierData& data);

@@ -45,6 +45,20 @@ TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
   EXPECT_EQ(*registry_find(reg, "GLY N N"), 1);
 }
 
+TEST(AtomClasses, ClassesKeepTheirResidueAndNumberAtomsHFirstThenCThenN) {
+  // GLY before ALA, and ALA's atoms C, H, N: class 0 is GLY, and ALA's H comes first.
+  Loaded l;
+  load(l, "order.in", "GLY HA2 H\nGLY CA C\nALA CB C\nALA HA H\nALA N N\nALA HB H\n");
+  const ClassifierData& d = l.data;
+  EXPECT_EQ(d.class_residue, (std::vector<int>{7, 0}));
+  EXPECT_EQ(class_letter(d, 0), 'G');
+  EXPECT_EQ(class_letter(d, 1), 'A');
+  EXPECT_EQ(class_of_residue(d, 0), 1);
+  EXPECT_EQ(class_of_residue(d, 1), -1);  // ARG has no class
+  EXPECT_EQ(d.cs_num, (std::vector<int>{0, 1, 2, 0, 3, 1}));
+  EXPECT_EQ(*registry_find(class_registry(), "ALA HB H"), 1);
+}
+
 TEST(AtomClasses, TypeTokenStaysWholeInTheKey) {
   Loaded l;
   load(l, "hx.in", "ALA HA Hx\n");
@@ -54,9 +68,9 @@ TEST(AtomClasses, TypeTokenStaysWholeInTheKey) {
 
 TEST(AtomClasses, LongestTokensFitTheKeySlot) {
   Loaded l;
-  const std::string t15(15, 'X');
-  load(l, "long.in", "ALA " + t15 + " " + t15 + "\n");
-  EXPECT_EQ(std::string(l.data.cs_keys[0]), "ALA " + t15 + " " + t15);
+  const std::string t15(15, 'X'), h15(15, 'H');  // a type token begins with H, C or N
+  load(l, "long.in", "ALA " + t15 + " " + h15 + "\n");
+  EXPECT_EQ(std::string(l.data.cs_keys[0]), "ALA " + t15 + " " + h15);
 }
 
 TEST(AtomClasses, RejectedAtomLists) {

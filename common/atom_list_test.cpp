@@ -41,7 +41,7 @@ TEST(AtomList, RulesOfBothPrograms) {
       {"lower-case residue is read as written", "ala HA H\n", "ala|HA|H@1;", "ala|HA|H@1;"},
       {"duplicates are kept for the program to drop", "ALA HA H\nALA HA H\n",
        "ALA|HA|H@1;ALA|HA|H@2;", "ALA|HA|H@1;ALA|HA|H@2;"},
-      {"a hash after the first column is no comment", " # x y\n", "#|x|y@1;", "#|x|y@1;"},
+      {"a hash after the first column is no comment", " # x H\n", "#|x|H@1;", "#|x|H@1;"},
       {"only comments and blank lines", "# a b c\n\n#\n",
        "Error: there is no atom types to analyse in file 'cs.in'.\n",
        "Error: there is no atom types to analyse in file 'cs.in'.\n"},
@@ -51,7 +51,8 @@ TEST(AtomList, RulesOfBothPrograms) {
        "Error: 'HASHORTX' on line 1 of file 'cs.in' is longer than 7 characters.\n"},
       {"seven-character tokens", "ALA HDX1234 Hx12345\n", "ALA|HDX1234|Hx12345@1;",
        "ALA|HDX1234|Hx12345@1;"},
-      {"fifteen and sixteen characters", "ALA " + long_token15 + " H\nALA " + long_token15 + "P H\n",
+      {"fifteen and sixteen characters",
+       "ALA " + long_token15 + " H\nALA " + long_token15 + "P H\n",
        "Error: 'ABCDEFGHIJKLMNOP' on line 2 of file 'cs.in' is longer than 15 characters.\n",
        "Error: 'ABCDEFGHIJKLMNO' on line 1 of file 'cs.in' is longer than 7 characters.\n"},
   };
@@ -63,14 +64,44 @@ TEST(AtomList, RulesOfBothPrograms) {
   }
 }
 
-TEST(AtomList, LineLongerThanTheBufferIsReadAsSeveralLines) {
-  // spintype reads 1023 characters at a time: the second piece of this line is an entry too.
-  std::string text = "ALA HA H" + std::string(1100, ' ') + "GLY CA C\nVAL N N\n";
-  AtomListRead s = read_text(text, spintype_atom_list_rules);
-  EXPECT_EQ(entries_to_string(s), "ALA|HA|H@1;GLY|CA|C@1;VAL|N|N@2;");
-  // shifttally's buffer holds the whole line: one entry, the rest of the words ignored.
-  AtomListRead t = read_text(text, shifttally_atom_list_rules);
-  EXPECT_EQ(entries_to_string(t), "ALA|HA|H@1;VAL|N|N@2;");
+TEST(AtomList, InputsThatWouldBeMisreadAreRefusedWithTheirLine) {
+  // spintype read 1023 characters at a time, and the rest of a longer line counted as a line of
+  // its own (here GLY CA C): such a line is refused; shifttally's buffer holds it whole.
+  const std::string long_line = "ALA HA H" + std::string(1100, ' ') + "GLY CA C\nVAL N N\n";
+  const std::string longest = "ALA HA H" + std::string(1015, ' ') + "\n";  // 1023 characters
+  const Case cases[] = {
+      {"line longer than the buffer", long_line,
+       "Error: line 1 of file 'cs.in' is longer than 1023 characters.\n", "ALA|HA|H@1;VAL|N|N@2;"},
+      {"the longest line", longest, "ALA|HA|H@1;", "ALA|HA|H@1;"},
+      {"a NUL byte", std::string("ALA HA H\nGLY C\0A C\n", 19),
+       "Error: line 2 of file 'cs.in' holds a NUL byte.\n",
+       "Error: line 2 of file 'cs.in' holds a NUL byte.\n"},
+      {"a NUL byte in a comment", std::string("#\0\nALA HA H\n", 12),
+       "Error: line 1 of file 'cs.in' holds a NUL byte.\n",
+       "Error: line 1 of file 'cs.in' holds a NUL byte.\n"},
+      {"type letter O", "ALA HA H\nALA O O\n",
+       "Error: unknown atom type 'O' on line 2 of file 'cs.in' (should be H, C or N).\n",
+       "Error: unknown atom type 'O' on line 2 of file 'cs.in' (should be H, C or N).\n"},
+      {"lower-case type", "ALA HA h\n",
+       "Error: unknown atom type 'h' on line 1 of file 'cs.in' (should be H, C or N).\n",
+       "Error: unknown atom type 'h' on line 1 of file 'cs.in' (should be H, C or N).\n"},
+      {"carriage returns are blanks", "ALA HA H\r\nGLY CA C\r\n", "ALA|HA|H@1;GLY|CA|C@2;",
+       "ALA|HA|H@1;GLY|CA|C@2;"},
+  };
+  for (const Case& c : cases) {
+    AtomListRead s = read_text(c.text, spintype_atom_list_rules);
+    EXPECT_EQ(s.error.empty() ? entries_to_string(s) : s.error, c.spintype) << c.name;
+    AtomListRead t = read_text(c.text, shifttally_atom_list_rules);
+    EXPECT_EQ(t.error.empty() ? entries_to_string(t) : t.error, c.shifttally) << c.name;
+  }
+}
+
+TEST(AtomList, UnreadableFileIsAnError) {
+  FILE* fp = std::fopen("/", "r");  // a directory opens but cannot be read
+  ASSERT_NE(fp, nullptr);
+  AtomListRead read = read_atom_list(fp, spintype_atom_list_rules, "/");
+  std::fclose(fp);
+  EXPECT_EQ(read.error, "Error: unable to read file '/' (Is a directory).\n");
 }
 
 TEST(AtomList, KeyFormats) {

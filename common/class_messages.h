@@ -35,6 +35,25 @@ inline constexpr char msg_stats_short_line[] =
     "Error: covariance line of '%s' in stat file '%s' line %d holds %d values, dim is %d.\n";
 inline constexpr char msg_stats_bad_value[] =
     "Error: '%s' is not a number in covariance block of '%s' in stat file '%s' line %d.\n";
+inline constexpr char msg_stats_rows_apart[] =
+    "Error: the rows of amino acid '%s' in stat file '%s' are not together (line %d).\n";
+inline constexpr char msg_stats_bad_mean[] =
+    "Error: the average shift of '%s' in stat file '%s' line %d is not a finite number.\n";
+inline constexpr char msg_stats_bad_deviation[] =
+    "Error: the standard deviation of '%s' in stat file '%s' line %d is not a finite number of "
+    "0 or more.\n";
+inline constexpr char msg_stats_bad_missing[] =
+    "Error: the percentage missing of '%s' in stat file '%s' line %d is not between 0 and "
+    "100.\n";
+inline constexpr char msg_stats_no_rows[] =
+    "Error: stat file '%s' holds no row for the atoms of '%s'.\n";
+inline constexpr char msg_stats_block_dim[] =
+    "Error: covariance block of '%s' in stat file '%s' line %d has dim %d, but the table has %d "
+    "rows for it.\n";
+inline constexpr char msg_stats_block_lines[] =
+    "Error: covariance block of '%s' in stat file '%s' line %d holds %d lines, dim is %d.\n";
+inline constexpr char msg_stats_atom_without_row[] =
+    "Warning: atom '%s' of '%s' has no row in stat file '%s'; it is left out.\n";
 inline constexpr char msg_stats_no_block[] =
     "Warning: no covariance block for amino acid '%s' in stat file '%s'; its MVND "
     "probabilities are 0.\n";

@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "residue_codes.h"
+
 // One class, that is one residue type of the atom list, with the statistics read for it.
 // Within a class the engines take atoms 0..H_num-1 as the H atoms, then C_num C atoms, then
-// N_num N atoms; the atom list must list each residue's atoms in that order.
+// N_num N atoms: the readers number the atoms so, whatever their order in the files, and put
+// the atoms without a statistics row after them.
 struct ResidueStats {
   int H_num = 0;               // atoms of type H that received a statistics row
   int C_num = 0;               // the same for type C
@@ -63,6 +66,7 @@ struct ClassifierData {
   int class_count = 0;         // number of classes (at most 20)
   int key_count = 0;           // number of distinct keys
   int spin_count = 0;          // number of spin systems kept
+  std::vector<int> class_residue;   // AA3 position of each class's residue (class_count)
   std::vector<ResidueStats> sdata;  // class_count per-class views
   std::vector<SpinSystem> vdata;    // spin_count spin systems in stream order
   std::vector<ClassArrays> class_arrays;  // what sdata points into, by class
@@ -75,3 +79,16 @@ struct ClassifierData {
   ClassifierData(const ClassifierData&) = delete;
   ClassifierData& operator=(const ClassifierData&) = delete;
 };
+
+// The one-letter code the report shows for class c: that of its residue, whatever the order of
+// the residues in the atom list.
+inline char class_letter(const ClassifierData& data, int c) {
+  return AA1[data.class_residue[static_cast<std::size_t>(c)]];
+}
+
+// The class of the residue at AA3 position residue, or -1 when the atom list gives it none.
+inline int class_of_residue(const ClassifierData& data, int residue) {
+  for (int c = 0; c < data.class_count; ++c)
+    if (data.class_residue[static_cast<std::size_t>(c)] == residue) return c;
+  return -1;
+}

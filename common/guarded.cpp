@@ -1,6 +1,7 @@
 #define DIAG_UNIT "common"
 #include "guarded.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -8,6 +9,14 @@ namespace {
 void write_location(FILE* stream, DiagLocation where) {
   std::fprintf(stream, "%s: at line %d in %s\n", where.unit, where.line, where.operation);
   std::fflush(stream);
+}
+
+// Writes the location line and "Unable to open file '<fname>'" on standard error, then exits
+// with status 1.
+[[noreturn]] void report_open_failure(DiagLocation where, const char* fname) {
+  write_location(stderr, where);
+  std::fprintf(stderr, "Unable to open file '%s'\n", fname != nullptr ? fname : "(null)");
+  std::exit(1);
 }
 
 }  // namespace
@@ -36,12 +45,21 @@ void* guarded_alloc_at(DiagLocation where, std::size_t count, std::size_t size, 
 
 FILE* guarded_open_at(DiagLocation where, const char* fname, const char* mode) {
   FILE* fp = fname != nullptr ? std::fopen(fname, mode) : nullptr;
-  if (fp == nullptr) {
-    write_location(stderr, where);
-    std::fprintf(stderr, "Unable to open file '%s'\n", fname != nullptr ? fname : "(null)");
-    std::exit(1);
-  }
+  if (fp == nullptr) report_open_failure(where, fname);
   return fp;
+}
+
+void guarded_output_open_at(DiagLocation where, OutputFile& out, const char* fname) {
+  if (fname == nullptr || !output_open(out, fname)) report_open_failure(where, fname);
+}
+
+bool guarded_output_close_at(DiagLocation where, OutputFile& out, const char* expr) {
+  if (output_commit(out)) return true;
+  const int reason = errno;
+  write_location(stdout, where);
+  std::fprintf(stdout, "Unable to close file: %s\n", expr);
+  errno = reason;
+  return false;
 }
 
 void guarded_close_at(DiagLocation where, FILE* fp, const char* expr) {

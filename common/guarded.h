@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "output_file.h"
+
 // Where a check stands: the program's unit name, the source line, the enclosing operation.
 struct DiagLocation {
   const char* unit;
@@ -47,6 +49,16 @@ void guarded_close_at(DiagLocation where, FILE* fp, const char* expr);
 // Releases *p and clears it. A null pointer is reported on standard output
 // ("Trying to free a NULL pointer: <expr>") and nothing is released.
 void guarded_release_at(DiagLocation where, void* p, const char* expr);
+
+// Opens out for writing to fname through a temporary file (output_file.h); on failure reports
+// "Unable to open file '<fname>'" on standard error as guarded_open_at does and exits with
+// status 1.
+void guarded_output_open_at(DiagLocation where, OutputFile& out, const char* fname);
+
+// Commits out (output_file.h). A failure is reported on standard output as a failing close is
+// ("Unable to close file: <expr>") and returns false: the target is left as it was, and the
+// caller decides how the run ends.
+bool guarded_output_close_at(DiagLocation where, OutputFile& out, const char* expr);
 
 // Resizes a vector, reporting an allocation failure with the byte count of the request.
 template <class T>
@@ -83,3 +95,5 @@ void guarded_release_ptr_at(DiagLocation where, T*& p, const char* expr) {
 #define GUARDED_CLOSE(fp, expr) (guarded_close_at(DIAG_HERE, (fp), (expr)))
 #define GUARDED_RELEASE(p, expr) (guarded_release_ptr_at(DIAG_HERE, (p), (expr)))
 #define GUARDED_RESIZE(v, n, expr) (guarded_resize_at(DIAG_HERE, (v), (n), (expr)))
+#define GUARDED_OUTPUT_OPEN(out, fname) (guarded_output_open_at(DIAG_HERE, (out), (fname)))
+#define GUARDED_OUTPUT_CLOSE(out, expr) (guarded_output_close_at(DIAG_HERE, (out), (expr)))

@@ -5,6 +5,10 @@
 
 #include <string>
 
+// The refusal of a file that opens but cannot be read (a directory, an I/O error), with the
+// file's name and the reason, shared by the readers of every program.
+inline constexpr char msg_file_unreadable[] = "Error: unable to read file '%s' (%s).\n";
+
 struct InputError {
   std::string message;  // the whole text to write on standard error, line feeds included
 };

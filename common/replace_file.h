@@ -1,6 +1,6 @@
-// Writing an output file so that a failed run never damages the file that was there before:
-// the text goes to a temporary file beside the target, which is renamed over it only after
-// every byte was written and the file closed without error.
+// Writing an output file held whole in memory so that a failed run never damages the file that
+// was there before: the text goes through output_file.h (a temporary file beside the target,
+// renamed over it only after every byte was written and the file closed without error).
 #pragma once
 
 #include <string>
@@ -8,5 +8,6 @@
 
 // Writes text to path through a temporary file in the same folder. Returns true when path now
 // holds text; false (errno telling why) when it could not be written, path left as it was and
-// the temporary file removed. A new file gets the permissions fopen would give it.
+// the temporary file removed. A new file gets the permissions fopen would give it, an existing
+// one keeps its own; a device (/dev/null) is written in place, a symbolic link followed.
 bool replace_file(const std::string& path, std::string_view text);

@@ -1,5 +1,6 @@
 #include "entry_pieces.h"
 
+#include <cerrno>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -14,6 +15,7 @@ void entry_pieces_start(EntryPieces& reader, FILE* fp) {
   reader.cut = 0;
   reader.feed_base = 1;
   reader.at_eof = false;
+  reader.read_error = 0;
 }
 
 namespace {
@@ -66,6 +68,12 @@ void restore_cut(EntryPieces& reader) {
   }
 }
 
+// Notes the end of the file after a read that gave nothing: a read error is kept.
+void note_end(EntryPieces& reader) {
+  reader.at_eof = true;
+  if (std::ferror(reader.fp)) reader.read_error = errno != 0 ? errno : EIO;
+}
+
 // Moves the unread bytes to the front of the buffer and reads more behind them.
 void refill(EntryPieces& reader) {
   const std::size_t kept = reader.end - reader.begin;
@@ -78,7 +86,7 @@ void refill(EntryPieces& reader) {
     std::size_t got =
         std::fread(reader.buf.data() + reader.end, 1, entry_block_size - reader.end, reader.fp);
     reader.end += got;
-    if (got == 0) reader.at_eof = true;
+    if (got == 0) note_end(reader);
   }
 }
 
@@ -121,8 +129,19 @@ void entry_pieces_take_rest(EntryPieces& reader, std::string& text) {
   while (!reader.at_eof) {
     const std::size_t got = std::fread(reader.buf.data(), 1, entry_block_size, reader.fp);
     text.append(reader.buf.data(), got);
-    if (got == 0) reader.at_eof = true;
+    if (got == 0) note_end(reader);
   }
   reader.begin = reader.end = 0;
   reader.feed_base = 1;
+}
+
+std::string_view entry_pieces_whole(EntryPieces& reader, std::string& spill) {
+  const std::string_view block = entry_pieces_peek(reader);
+  if (reader.at_eof) {
+    reader.begin = reader.end;
+    return block;
+  }
+  spill.clear();
+  entry_pieces_take_rest(reader, spill);
+  return spill;
 }

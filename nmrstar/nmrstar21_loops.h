@@ -24,7 +24,30 @@ void note_header_token(LoopHeader& header, std::string_view token);
 struct Star21Loops {
   EntryPieces pieces;                     // the entry's lines
   RowLayout layout = RowLayout::plain;    // layout of the loop being read
+  // Where the text stands, so that a cut file is told from a whole one at its end.
+  bool at_line_start = true;   // the next piece starts a line
+  bool in_text_block = false;  // inside a ";" text block
+  bool open_quote = false;     // the last piece that did not end its line ends
+                               // inside a quoted value
 };
+
+// True when line (NUL-terminated) ends inside a quoted value: a word opened by ' or " whose
+// closing quote (the same quote followed by white space) is missing.
+bool ends_inside_quote(const char* line);
+
+// Follows the text block and quote state over one piece just handed out.
+inline void note_piece(Star21Loops& reader, const char* piece) {
+  if (reader.at_line_start && piece[0] == ';') reader.in_text_block = !reader.in_text_block;
+  reader.at_line_start = entry_piece_ends_line(reader.pieces);
+  if (!reader.at_line_start) reader.open_quote = !reader.in_text_block && ends_inside_quote(piece);
+}
+
+// The refusal of a cut file, with its name and star21_cut_problem's reason.
+inline constexpr char msg_entry_cut[] = "Error: '%s' is cut short: %s.\n";
+
+// Why a file that star21_next_loop read to its end was cut short, or null when it ends where
+// a whole entry can: inside a text block, or inside a quoted value of its last line.
+const char* star21_cut_problem(const Star21Loops& reader);
 
 // Where the reading of a loop's rows stands after star21_next_row.
 enum class Star21Step {
@@ -45,6 +68,7 @@ bool star21_next_loop(Star21Loops& reader);
 // row of every loop, and a call per row is a measurable part of the harvest.
 inline Star21Step star21_next_row(Star21Loops& reader, ShiftRow& row) {
   while (const char* piece = entry_next_piece(reader.pieces)) {
+    note_piece(reader, piece);
     if (parse_shift_row(piece, reader.layout, row)) return Star21Step::row;
     if (first_token(piece) == "stop_") return Star21Step::loop_end;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 namespace {
@@ -70,6 +71,52 @@ TEST(Star21Loops, HeaderFollowing) {
   EXPECT_TRUE(h.open && h.author_second);
   note_header_token(h, "1");
   EXPECT_FALSE(h.open);
+}
+
+TEST(Star21Loops, AFileCutInsideATextBlockOrAQuotedValueIsToldFromAWholeOne) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* problem;  // null for a file that ends where a whole entry can
+  } cases[] = {
+      {"whole entry",
+       "data_1\n_Entry_title\n;\nA title\n;\n" + header + "1 1 ALA H H 8.1 . 1\nstop_\n", nullptr},
+      {"cut in a text block", "data_1\n_Entry_title\n;\nA title that goes o",
+       "the file ends inside a text block"},
+      {"cut in a text block after its line", "data_1\n_Details\n;\nline one\n",
+       "the file ends inside a text block"},
+      {"cut in a quoted value", "data_1\n_Entry_title 'A title that goes o",
+       "the file ends inside a quoted value"},
+      {"cut in a double-quoted value", "data_1\n_Entry_title \"A ti",
+       "the file ends inside a quoted value"},
+      {"a closed quote without a final line feed", "data_1\n_Entry_title 'A title'", nullptr},
+      {"a quote inside a word", "data_1\n_Name O'Brien's", nullptr},
+      {"a quote in a comment", "data_1\n# it's", nullptr},
+      {"a quote in a text block", "data_1\n_Details\n;\n'open\n;\n", nullptr},
+      {"a semicolon inside a line", "data_1\n_Details  a;b\n", nullptr},
+  };
+  for (const Case& c : cases) {
+    FILE* fp = fmemopen(const_cast<char*>(c.text.data()), c.text.size(), "r");
+    Star21Loops reader;
+    star21_loops_start(reader, fp);
+    ShiftRow row{};
+    while (star21_next_loop(reader))
+      while (star21_next_row(reader, row) == Star21Step::row) {
+      }
+    const char* problem = star21_cut_problem(reader);
+    EXPECT_STREQ(problem, c.problem) << c.name;
+    std::fclose(fp);
+  }
+}
+
+TEST(Star21Loops, AReadErrorIsKept) {
+  FILE* fp = std::fopen("/", "r");  // a directory opens but cannot be read
+  ASSERT_NE(fp, nullptr);
+  Star21Loops reader;
+  star21_loops_start(reader, fp);
+  EXPECT_FALSE(star21_next_loop(reader));
+  EXPECT_EQ(reader.pieces.read_error, EISDIR);
+  std::fclose(fp);
 }
 
 }  // namespace

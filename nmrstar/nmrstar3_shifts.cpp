@@ -9,31 +9,52 @@ bool same_residue(const Star3ShiftRow& a, const Star3ShiftRow& b) {
          a.comp_id == b.comp_id;
 }
 
-void collapse_groups(std::vector<Star3ShiftRow>& rows) {
-  std::vector<Star3ShiftRow> kept;
-  kept.reserve(rows.size());
-  std::size_t residue_start = 0;
-  for (Star3ShiftRow row : rows) {
-    if (!kept.empty() && !same_residue(kept.back(), row)) residue_start = kept.size();
-    std::string_view name = nmrstar21_atom_name(row.comp_id, row.atom_id);
-    if (name != row.atom_id) {
-      bool seen = false;
-      for (std::size_t i = residue_start; i < kept.size(); ++i)
-        if (kept[i].atom_id == name) seen = true;
-      if (seen) continue;
-      row.atom_id = name;
-    }
-    kept.push_back(row);
-  }
-  rows.swap(kept);
-}
-
 std::string_view field(const StarItem& loop, std::size_t row, int column) {
   if (column < 0) return ".";
   return loop.values[row * loop.tags.size() + static_cast<std::size_t>(column)];
 }
 
+int column_of(const std::vector<std::string_view>& tags, std::string_view tag) {
+  for (std::size_t i = 0; i < tags.size(); ++i)
+    if (tags[i] == tag) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace
+
+Star3Columns star3_columns(const std::vector<std::string_view>& tags) {
+  Star3Columns c;
+  c.val = column_of(tags, "_Atom_chem_shift.Val");
+  c.id = column_of(tags, "_Atom_chem_shift.ID");
+  c.assembly = column_of(tags, "_Atom_chem_shift.Entity_assembly_ID");
+  c.index = column_of(tags, "_Atom_chem_shift.Comp_index_ID");
+  if (c.index < 0) c.index = column_of(tags, "_Atom_chem_shift.Seq_ID");
+  c.comp = column_of(tags, "_Atom_chem_shift.Comp_ID");
+  c.atom = column_of(tags, "_Atom_chem_shift.Atom_ID");
+  c.type = column_of(tags, "_Atom_chem_shift.Atom_type");
+  c.amb = column_of(tags, "_Atom_chem_shift.Ambiguity_code");
+  c.list = column_of(tags, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
+  return c;
+}
+
+void collapse_proton_groups(std::vector<Star3ShiftRow>& rows) {
+  std::size_t kept = 0;  // rows[0, kept) are the rows kept so far
+  std::size_t residue_start = 0;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    Star3ShiftRow row = rows[r];
+    if (kept > 0 && !same_residue(rows[kept - 1], row)) residue_start = kept;
+    const std::string_view name = nmrstar21_atom_name(row.comp_id, row.atom_id);
+    if (name != row.atom_id) {
+      bool seen = false;
+      for (std::size_t i = residue_start; i < kept; ++i)
+        if (rows[i].atom_id == name) seen = true;
+      if (seen) continue;
+      row.atom_id = name;
+    }
+    rows[kept++] = row;
+  }
+  rows.resize(kept);
+}
 
 bool is_nmrstar3_text(std::string_view text) {
   StarReader reader;
@@ -55,29 +76,21 @@ std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view 
 
 bool star3_shift_list_of(const StarItem& item, std::string_view frame, Star3ShiftList& shifts) {
   if (item.kind != StarItemKind::loop) return false;
-  const int val = star_column(item, "_Atom_chem_shift.Val");
-  if (val < 0) return false;
-  const int id = star_column(item, "_Atom_chem_shift.ID");
-  const int assembly = star_column(item, "_Atom_chem_shift.Entity_assembly_ID");
-  int index = star_column(item, "_Atom_chem_shift.Comp_index_ID");
-  if (index < 0) index = star_column(item, "_Atom_chem_shift.Seq_ID");
-  const int comp = star_column(item, "_Atom_chem_shift.Comp_ID");
-  const int atom = star_column(item, "_Atom_chem_shift.Atom_ID");
-  const int type = star_column(item, "_Atom_chem_shift.Atom_type");
-  const int amb = star_column(item, "_Atom_chem_shift.Ambiguity_code");
-  const int list = star_column(item, "_Atom_chem_shift.Assigned_chem_shift_list_ID");
+  const Star3Columns c = star3_columns(item.tags);
+  if (c.val < 0) return false;
   shifts.line = item.line;
   shifts.list_id = frame;
   shifts.rows.clear();
   const std::size_t rows = star_row_count(item);
   shifts.rows.reserve(rows);
   for (std::size_t r = 0; r < rows; ++r) {
-    shifts.rows.push_back({field(item, r, id), field(item, r, assembly), field(item, r, index),
-                           field(item, r, comp), field(item, r, atom), field(item, r, type),
-                           field(item, r, val), field(item, r, amb), item.row_lines[r]});
+    shifts.rows.push_back({field(item, r, c.id), field(item, r, c.assembly),
+                           field(item, r, c.index), field(item, r, c.comp), field(item, r, c.atom),
+                           field(item, r, c.type), field(item, r, c.val), field(item, r, c.amb),
+                           item.row_lines[r]});
   }
-  if (list >= 0 && rows > 0) shifts.list_id = field(item, 0, list);
-  collapse_groups(shifts.rows);
+  if (c.list >= 0 && rows > 0) shifts.list_id = field(item, 0, c.list);
+  collapse_proton_groups(shifts.rows);
   return true;
 }
 

@@ -46,6 +46,27 @@ bool is_nmrstar3_text(std::string_view text);
 // ALA HB1 -> HB, LEU HD21 -> HD2, LYS HZ3 -> HZ, ALA HA -> HA.
 std::string_view nmrstar21_atom_name(std::string_view residue, std::string_view atom);
 
+// Columns of an assigned shift loop that a Star3ShiftRow is made of (-1 where the loop has no
+// such column; the first of two columns with the same tag counts).
+struct Star3Columns {
+  int val;       // _Atom_chem_shift.Val: a loop without it is not a shift loop
+  int id;        // _Atom_chem_shift.ID
+  int assembly;  // Entity_assembly_ID
+  int index;     // Comp_index_ID, or Seq_ID when the loop has no Comp_index_ID
+  int comp;      // Comp_ID
+  int atom;      // Atom_ID
+  int type;      // Atom_type
+  int amb;       // Ambiguity_code
+  int list;      // Assigned_chem_shift_list_ID
+};
+
+// The columns of a loop with these tags.
+Star3Columns star3_columns(const std::vector<std::string_view>& tags);
+
+// Within one residue (same entity assembly, residue number and label, consecutive rows), the
+// protons of a methyl group become one row under the pseudo-atom name: the first of them.
+void collapse_proton_groups(std::vector<Star3ShiftRow>& rows);
+
 // When loop is an assigned shift loop (it has _Atom_chem_shift.Val), fills list with its rows
 // (methyl groups collapsed, as below) and returns true; frame is the save frame it stands in.
 bool star3_shift_list_of(const StarItem& loop, std::string_view frame, Star3ShiftList& list);

@@ -1,8 +1,10 @@
 #include "star_reader.h"
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+
+#include "star_tokens.h"
 
 namespace {
 
@@ -14,26 +16,6 @@ struct Token {
   long line;
   char delimiter = '\0';  // of a value: ';' text block, '\'' or '"' quotes, '\0' none
 };
-
-// White space by character: one table look-up per character of the file, where most of the
-// reading time goes.
-constexpr std::array<bool, 256> space_table = [] {
-  std::array<bool, 256> table{};
-  for (unsigned char c : {' ', '\t', '\n', '\r', '\f', '\v'}) table[c] = true;
-  return table;
-}();
-
-bool is_space(char c) { return space_table[static_cast<unsigned char>(c)]; }
-
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char c = s[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != prefix[i]) return false;
-  }
-  return true;
-}
 
 void fail(StarReader& r, long line, const char* what) {
   r.problems.push_back({true, line, what});
@@ -51,7 +33,7 @@ void skip_blank(StarReader& r) {
     const char c = data[pos];
     if (c == '\n') {
       ++line;
-    } else if (!is_space(c)) {
+    } else if (!star_is_space(c)) {
       if (c != '#') break;
       const void* feed = std::memchr(data + pos, '\n', size - pos);
       pos = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - data) : size;
@@ -73,50 +55,48 @@ Token lex(StarReader& r) {
   const bool line_start = r.pos == 0 || t[r.pos - 1] == '\n';
 
   if (c == ';' && line_start) {
-    // Text block: up to the next line that begins with ";".
-    std::size_t begin = r.pos + 1;
-    std::size_t close = t.find("\n;", begin);
+    const std::size_t close = star_text_block_close(t, r.pos);
     if (close == std::string_view::npos) {
       fail(r, line, "unterminated text block");
       return {tok_end, {}, line};
     }
+    const std::string_view value = star_text_block_value(t, r.pos, close);
     for (std::size_t i = r.pos; i < close + 1; ++i)
       if (t[i] == '\n') ++r.line;
     r.pos = close + 2;
-    std::string_view value = t.substr(begin, close - begin);
-    if (!value.empty() && value.front() == '\n') value.remove_prefix(1);
     return {tok_value, value, line, ';'};
   }
   if (c == '\'' || c == '"') {
-    // A quoted value ends at the same quote followed by white space (or the end of the file);
-    // it cannot span lines.
-    std::size_t i = r.pos + 1;
-    for (; i < t.size() && t[i] != '\n'; ++i) {
-      if (t[i] == c && (i + 1 == t.size() || is_space(t[i + 1]))) break;
-    }
-    if (i >= t.size() || t[i] == '\n') {
+    const std::size_t close = star_quote_close(t, r.pos);
+    if (close == std::string_view::npos) {
       fail(r, line, "unterminated quoted value");
       return {tok_end, {}, line};
     }
-    std::string_view value = t.substr(r.pos + 1, i - r.pos - 1);
-    r.pos = i + 1;
+    const std::string_view value = t.substr(r.pos + 1, close - r.pos - 1);
+    r.pos = close + 1;
     return {tok_value, value, line, c};
   }
   const std::size_t begin = r.pos;
   std::size_t end = begin;
-  while (end < t.size() && !is_space(t[end])) ++end;
+  while (end < t.size() && !star_is_space(t[end])) ++end;
   r.pos = end;
   std::string_view word = t.substr(begin, end - begin);
-  if (word[0] == '_') return {tok_tag, word, line};
-  // Every keyword has "_" as its fifth or seventh character; most values do not.
-  const bool maybe_keyword =
-      word.size() >= 5 && (word[4] == '_' || (word.size() == 7 && word[6] == '_'));
-  if (!maybe_keyword) return {tok_value, word, line};
-  if (starts_with_nocase(word, "data_")) return {tok_data, word.substr(5), line};
-  if (starts_with_nocase(word, "save_")) return {tok_save, word.substr(5), line};
-  if (word.size() == 5 && starts_with_nocase(word, "loop_")) return {tok_loop, word, line};
-  if (word.size() == 5 && starts_with_nocase(word, "stop_")) return {tok_stop, word, line};
-  if (word.size() == 7 && starts_with_nocase(word, "global_")) return {tok_global, word, line};
+  switch (star_word_kind(word)) {
+    case StarWord::tag:
+      return {tok_tag, word, line};
+    case StarWord::data:
+      return {tok_data, word.substr(5), line};
+    case StarWord::save:
+      return {tok_save, word.substr(5), line};
+    case StarWord::loop:
+      return {tok_loop, word, line};
+    case StarWord::stop:
+      return {tok_stop, word, line};
+    case StarWord::global:
+      return {tok_global, word, line};
+    case StarWord::value:
+      break;
+  }
   return {tok_value, word, line};
 }
 
@@ -238,4 +218,16 @@ int star_column(const StarItem& loop, std::string_view tag) {
   for (std::size_t i = 0; i < loop.tags.size(); ++i)
     if (loop.tags[i] == tag) return static_cast<int>(i);
   return -1;
+}
+
+bool is_star_text(std::string_view text) {
+  StarReader reader;
+  star_reader_init(reader, text);
+  skip_blank(reader);
+  if (reader.pos >= text.size()) return false;
+  const std::string_view rest = text.substr(reader.pos);
+  const std::string_view word = rest.substr(0, std::min(rest.size(), std::size_t{7}));
+  return word[0] == '_' || star_starts_with_nocase(word, "data_") ||
+         star_starts_with_nocase(word, "save_") || star_starts_with_nocase(word, "loop_") ||
+         star_starts_with_nocase(word, "global_");
 }

@@ -72,3 +72,9 @@ int star_column(const StarItem& loop, std::string_view tag);
 
 // True when value stands for "no value" in NMR-STAR: "." (not applicable) or "?" (unknown).
 inline bool star_is_null(std::string_view value) { return value == "." || value == "?"; }
+
+// True when text looks like a STAR file (an NMR-STAR or NEF entry, or an excerpt of one): its
+// first word, after blank lines and "#" comment lines, opens a data block, a save frame or a
+// loop, or is a tag (data_, save_, loop_, global_, or a word starting with "_"). Looks only at
+// that word, so a damaged entry still passes; an empty file, a README or binary data does not.
+bool is_star_text(std::string_view text);

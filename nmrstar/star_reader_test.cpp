@@ -153,4 +153,26 @@ TEST(StarReader, EntryOnOneLineReadsLikeTheSameEntryWithLineBreaks) {
   EXPECT_EQ(one_line, normal);
 }
 
+TEST(StarReader, StarTextIsToldByItsFirstWord) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool star;
+  } cases[] = {
+      {"an entry", "data_4974\n", true},
+      {"comments and blank lines first", "\n# comment\n  \t\n   data_1\n", true},
+      {"keywords in any case", "DATA_x\n", true},
+      {"a save frame excerpt", "save_assigned_chem_shift_list_1\n", true},
+      {"a loop excerpt", "loop_\n_Atom_chem_shift.ID\n", true},
+      {"a tag first", "_Atom_chem_shift.ID 1\n", true},
+      {"global block", "global_\n", true},
+      {"empty", "", false},
+      {"only blanks and comments", " \n# data_1\n", false},
+      {"a README", "This folder holds data_1.\n", false},
+      {"binary data", std::string("\177ELF\0\0data_1\n", 12), false},
+      {"a word that only starts like a keyword", "database\n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_star_text(c.text), c.star) << c.name;
+}
+
 }  // namespace

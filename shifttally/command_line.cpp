@@ -6,10 +6,11 @@
 #include <cstring>
 #include <new>
 
+#include "diagnostics.h"
 #include "guarded.h"
 #include "messages.h"
+#include "output_file.h"
 #include "program_name.h"
-#include "diagnostics.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       tally_say(params.verbosity, level_always, stdout, msg_gan_warning);
     } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       print_usage(stdout, argv);
-      std::exit(0);
+      std::exit(stdout_status(0));
     } else if (std::strcmp(arg, "-i") == 0) {
       if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-i");
       copy_option_value(DIAG_HERE, params.in_fname, argv[++i], "params->in_fname");
@@ -119,7 +120,7 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       params.plcc = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv[0], "shifttally"), tally_release);
-      std::exit(0);
+      std::exit(stdout_status(0));
     } else if (std::strcmp(arg, "-verb") == 0) {
       // The missing-value message names '-v', as it always has.
       if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-v");

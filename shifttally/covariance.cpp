@@ -107,8 +107,8 @@ void compute_covariances(TallyData& data, const TallyParams& params) {
   }
 }
 
-void print_covariances(const TallyData& data, const TallyParams& params) {
-  FILE* fp = GUARDED_OPEN(params.out_fname.c_str(), "a");
+void print_covariances(const TallyData& data, OutputFile& out) {
+  FILE* fp = out.fp;
   for (int i = 0; i < aa_count; ++i) {
     if (data.res_count[i] == 0) continue;
     const CovarianceBlock& block = data.cdata[i];
@@ -120,7 +120,6 @@ void print_covariances(const TallyData& data, const TallyParams& params) {
     }
     std::fputs(stats_cov_close, fp);
   }
-  GUARDED_CLOSE(fp, "fp");
 }
 
 void calculate_correlation_coefficients(TallyData& data) {
@@ -147,8 +146,8 @@ void calculate_correlation_coefficients(TallyData& data) {
   }
 }
 
-void print_correlation_coefficients(const TallyData& data, const TallyParams& params) {
-  FILE* fp = GUARDED_OPEN(params.out_fname.c_str(), "a");
+void print_correlation_coefficients(const TallyData& data, OutputFile& out) {
+  FILE* fp = out.fp;
   for (int i = 0; i < aa_count; ++i) {
     if (data.res_count[i] == 0) continue;
     const int first = residue_descriptions(data, i).first;
@@ -166,5 +165,4 @@ void print_correlation_coefficients(const TallyData& data, const TallyParams& pa
     }
     std::fputs(stats_cor_close, fp);
   }
-  GUARDED_CLOSE(fp, "fp");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "output_file.h"
 #include "tally_data.h"
 
 // The shifts of two descriptions in one common residue instance.
@@ -49,11 +50,11 @@ DescRange residue_descriptions(const TallyData& data, int c);
 // empty correlation matrix when params.pcc or params.plcc is set).
 void compute_covariances(TallyData& data, const TallyParams& params);
 
-// Appends the covariance blocks to params.out_fname. Exits 1 when it cannot be opened.
-void print_covariances(const TallyData& data, const TallyParams& params);
+// Writes the covariance blocks to out, after the table (print_stats).
+void print_covariances(const TallyData& data, OutputFile& out);
 
 // Fills the correlation matrices. REQUIRES: compute_covariances ran with pcc or plcc set.
 void calculate_correlation_coefficients(TallyData& data);
 
-// Appends the correlation blocks to params.out_fname. Exits 1 when it cannot be opened.
-void print_correlation_coefficients(const TallyData& data, const TallyParams& params);
+// Writes the correlation blocks to out, after the covariance blocks.
+void print_correlation_coefficients(const TallyData& data, OutputFile& out);

@@ -33,11 +33,13 @@ TEST(Covariance, PairsOverCommonInstancesWithTheLargestPairVarianceOnTheDiagonal
   TallyData data = data_for(params);
   harvest_text(data, params, loop(rows));
   compute_stats(data);
-  print_stats(data, params);
+  OutputFile out;
+  print_stats(data, params, out);
   compute_covariances(data, params);
-  print_covariances(data, params);
+  print_covariances(data, out);
   calculate_correlation_coefficients(data);
-  print_correlation_coefficients(data, params);
+  print_correlation_coefficients(data, out);
+  ASSERT_TRUE(output_commit(out));
   // ALA: var(HA) over the instances shared with CB is 1, over those shared with HB 0.5: the
   // diagonal keeps 1. var(CB) is 4 with HA (5, 9, 7) and 8 with HB (5, 9): it keeps 8. Its
   // correlation diagonal divides by its variance over all four shifts, 134.75 / 3.

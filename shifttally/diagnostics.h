@@ -20,3 +20,8 @@ void tally_say(int verbosity, int level, FILE* stream, const char* format, ...)
 // status 1 (whether or not the message was written).
 [[noreturn]] void tally_fail(int verbosity, int level, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+
+// Tells the messages that a progress line of width characters stands unfinished on stream
+// (progress.h), or that none does (null, 0): each message then blanks it first, so that it
+// starts on a clean line. The one piece of state kept here, as the terminal is the process's.
+void tally_progress_line(FILE* stream, int width);

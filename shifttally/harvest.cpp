@@ -1,33 +1,35 @@
 #include "harvest.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <set>
+#include <utility>
 
 #include "atom_list.h"
 #include "atoms.h"
+#include "diagnostics.h"
 #include "guarded.h"
 #include "harvest_star3.h"
+#include "input_error.h"
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
-#include "diagnostics.h"
+#include "progress.h"
+#include "star_reader.h"
 
 namespace {
 
 // Characters per read of the entry list, terminator included.
 constexpr std::size_t list_line_buffer = 100000;
 
-// Reading a directory fails on every read although opening it succeeds; such a name is
-// reported like a file that cannot be opened.
-bool is_directory(FILE* fp) {
-  struct stat info;
-  return fstat(fileno(fp), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops.
+// Harvests every chemical-shift loop of the 2.1 entry open in scratch.loops. A file that ends
+// inside a loop, a text block or a quoted value was cut short, and its shifts may already
+// count: the run ends.
 void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& scratch) {
   ShiftRow row{};
   while (star21_next_loop(scratch.loops)) {
@@ -35,9 +37,43 @@ void harvest_star21(TallyData& data, const TallyParams& params, HarvestScratch& 
     Star21Step step;
     while ((step = star21_next_row(scratch.loops, row)) == Star21Step::row)
       take_shift_row(data, params, row, loop, scratch);
-    if (step == Star21Step::unexpected_end)
-      tally_fail(params.verbosity, level_errors, msg_unexpected_eof);
+    if (step == Star21Step::unexpected_end && scratch.loops.pieces.read_error == 0)
+      throw_input_error("%s", msg_unexpected_eof);
   }
+  const char* cut = star21_cut_problem(scratch.loops);
+  if (cut != nullptr && scratch.loops.pieces.read_error == 0)
+    throw_input_error(msg_entry_cut, scratch.path.c_str(), cut);
+}
+
+// Removes the blanks around an entry-list line and its line break (a final carriage return of
+// a list written with CRLF line ends among them).
+std::string_view trimmed_name(const char* piece) {
+  std::string_view name(piece);
+  while (!name.empty() && is_scan_space(name.back())) name.remove_suffix(1);
+  while (!name.empty() && is_scan_space(name.front())) name.remove_prefix(1);
+  return name;
+}
+
+// The entry names of the list, read to its end: one per line, without the blanks around it;
+// empty lines and lines starting with '#' give none. Throws InputError when the list cannot
+// be read.
+std::vector<std::string> read_entry_names(FILE* list) {
+  std::vector<std::string> names;
+  LineReader lines;
+  line_reader_init(lines, list, list_line_buffer);
+  while (const char* piece = read_piece(lines)) {
+    const std::string_view name = trimmed_name(piece);
+    if (!name.empty() && name[0] != '#') names.emplace_back(name);
+  }
+  if (std::ferror(list)) throw_input_error(msg_entry_list_unreadable, std::strerror(errno));
+  return names;
+}
+
+// The identity of an open file (device and inode), which tells the same file under two names.
+std::pair<dev_t, ino_t> file_identity(FILE* fp) {
+  struct stat info;
+  if (fstat(fileno(fp), &info) != 0) return {0, 0};
+  return {info.st_dev, info.st_ino};
 }
 
 // The three characters of a residue code as one number, for a single comparison per code.
@@ -146,50 +182,80 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
   }
 }
 
-void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch) {
+EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
+                           HarvestScratch& scratch) {
   star21_loops_start(scratch.loops, fp);
   // The first tag comes within the first lines of every entry, so the first block settles it.
-  if (is_nmrstar3_text(entry_pieces_peek(scratch.loops.pieces))) {
-    scratch.text.clear();
-    entry_pieces_take_rest(scratch.loops.pieces, scratch.text);
-    harvest_star3_text(data, params, scratch.text, scratch);
+  const std::string_view first_block = entry_pieces_peek(scratch.loops.pieces);
+  EntryOutcome outcome = EntryOutcome::harvested;
+  if (!is_star_text(first_block) && scratch.loops.pieces.read_error == 0) {
+    outcome = EntryOutcome::not_an_entry;
+  } else if (is_nmrstar3_text(first_block)) {
+    const std::string_view text = entry_pieces_whole(scratch.loops.pieces, scratch.text);
+    if (scratch.loops.pieces.read_error == 0 && !harvest_star3_text(data, params, text, scratch))
+      outcome = EntryOutcome::skipped;
   } else {
     harvest_star21(data, params, scratch);
   }
+  const int error = scratch.loops.pieces.read_error;
+  if (error != 0)
+    throw_input_error(msg_file_unreadable, scratch.path.c_str(), std::strerror(error));
+  return outcome;
 }
 
-void get_data(TallyData& data, const TallyParams& params, FILE* list) {
+void prepare_harvest(TallyData& data, HarvestScratch& scratch) {
   const std::size_t n = static_cast<std::size_t>(data.desc_count);
   GUARDED_RESIZE(data.cs_val, n, "(data->cs_val)");
   GUARDED_RESIZE(data.cs_count, n, "data->cs_count");
   GUARDED_RESIZE(data.res_count, static_cast<std::size_t>(aa_count), "data->res_count");
   GUARDED_RESIZE(data.cs_mean, n, "data->cs_mean");
-
-  HarvestScratch scratch;
   GUARDED_RESIZE(scratch.loops.pieces.buf, entry_buffer_size, "scratch.loops.pieces.buf");
   build_desc_index(data, scratch.index);
-  LineReader lines;
-  line_reader_init(lines, list, list_line_buffer);
-  while (const char* piece = read_piece(lines)) {
-    if (piece[0] == '#' || piece[0] == '\n') continue;
-    std::size_t len = std::strlen(piece);
-    if (len > 0 && piece[len - 1] == '\n') --len;
+}
+
+int get_data(TallyData& data, const TallyParams& params, FILE* list) {
+  HarvestScratch scratch;
+  prepare_harvest(data, scratch);
+  std::set<std::pair<dev_t, ino_t>> seen;  // the files read so far
+  int entries_read = 0;
+  // The list is read whole first: the progress line counts the entries read of those listed.
+  const std::vector<std::string> names = read_entry_names(list);
+  HarvestProgress progress;
+  progress_start(progress, static_cast<long>(names.size()), stderr, isatty(STDERR_FILENO) == 1);
+  for (const std::string& name : names) {
     scratch.path.assign(params.BMRB_dir);
     scratch.path += '/';
-    scratch.path.append(piece, len);
+    scratch.path += name;
     FILE* fp = std::fopen(scratch.path.c_str(), "r");
-    if (fp != nullptr && is_directory(fp)) {
+    // Reading a directory fails on every read although opening it succeeds; such a name is
+    // reported like a file that cannot be opened.
+    struct stat info {};
+    const bool known = fp != nullptr && fstat(fileno(fp), &info) == 0;
+    if (known && S_ISDIR(info.st_mode)) {
       GUARDED_CLOSE(fp, "fp");
       fp = nullptr;
     }
     if (fp == nullptr) {
       tally_say(params.verbosity, level_always, stderr, msg_unable_to_open_entry,
                 scratch.path.c_str());
+      progress_entry_done(progress, 0.0);
+      continue;
+    }
+    if (!seen.insert(file_identity(fp)).second) {
+      tally_say(params.verbosity, level_warnings, stderr, msg_entry_repeated, scratch.path.c_str());
+      GUARDED_CLOSE(fp, "fp");
+      progress_entry_done(progress, 0.0);
       continue;
     }
     // The reader fetches large blocks itself; the stream's own buffer would only add a copy.
     std::setvbuf(fp, nullptr, _IONBF, 0);
-    harvest_entry(data, params, fp, scratch);
+    const EntryOutcome outcome = harvest_entry(data, params, fp, scratch);
+    if (outcome == EntryOutcome::not_an_entry)
+      tally_say(params.verbosity, level_always, stderr, msg_not_an_entry, scratch.path.c_str());
+    if (outcome == EntryOutcome::harvested) ++entries_read;
     GUARDED_CLOSE(fp, "fp");
+    progress_entry_done(progress, known ? static_cast<double>(info.st_size) : 0.0);
   }
+  progress_finish(progress);
+  return entries_read;
 }

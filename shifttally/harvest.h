@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "nmrstar21_loops.h"
 #include "nmrstar21_row.h"
+#include "nmrstar3_shifts.h"
 #include "tally_data.h"
 
 // Where the reading of one shift loop stands.
@@ -41,9 +42,10 @@ struct DescIndex {
 // Storage reused from entry to entry and row to row, so harvesting allocates only to grow.
 struct HarvestScratch {
   Star21Loops loops;  // the entry being read, line by line
-  std::string text;   // an NMR-STAR 3 entry, read whole
+  std::string text;   // an NMR-STAR 3 entry too long for one block, read whole
   std::string path;   // "<BMRB_dir>/<entry name>"
   DescIndex index;    // descriptions by amino acid
+  std::vector<Star3ShiftList> shift_lists;  // the assigned shift lists of an NMR-STAR 3 entry
 };
 
 // Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
@@ -55,17 +57,34 @@ int find_description(const DescIndex& index, std::string_view label, std::string
                      char type, bool group_names);
 
 // Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
-// harvests every entry named on list (standard input in a run), one name per line, under
-// params.BMRB_dir. Entries that cannot be opened are skipped with a warning. Exits 1 when a
-// shift loop has no "stop_" before the end of its file.
-// REQUIRES: init_htbl has run.
-void get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
+// scratch's storage, and builds scratch's description index. REQUIRES: init_htbl has run.
+void prepare_harvest(TallyData& data, HarvestScratch& scratch);
+
+// Allocates the harvesting fields of data (cs_val, cs_count, res_count, cs_mean, all zero) and
+// harvests every entry named on list (standard input in a run), one name per line with
+// surrounding blanks and a final carriage return removed, under params.BMRB_dir. The list is
+// read whole first; while the entries are read, a progress line stands on standard error when
+// it is a terminal (progress.h). Entries that cannot be opened, files that are not NMR-STAR
+// entries and a file listed again are skipped with a warning. Returns the number of entries
+// harvested. Throws InputError (input_error.h) when the list or an entry cannot be read, when a
+// shift loop has no "stop_" before the end of its file and when a 2.1 entry is cut short: the
+// shifts read may already count, so the run must end. REQUIRES: init_htbl has run.
+int get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
+
+// What harvest_entry made of a file.
+enum class EntryOutcome {
+  harvested,     // its shift loops were harvested (a file without any counts too)
+  skipped,       // an NMR-STAR 3 entry the STAR reader could not read to its end: nothing taken
+  not_an_entry,  // not an NMR-STAR file (is_star_text): nothing taken
+};
 
 // Harvests the chemical-shift loops of the open entry file fp, named scratch.path in messages:
 // an NMR-STAR 3 entry (its first tag has a dot) is read whole and harvested by
 // harvest_star3_text, a 2.1 entry line by line. REQUIRES: scratch.index was built for data.
-// Exits 1 when a 2.1 shift loop has no "stop_" before the end of the file.
-void harvest_entry(TallyData& data, const TallyParams& params, FILE* fp, HarvestScratch& scratch);
+// Throws InputError when the file cannot be read, when a 2.1 shift loop has no "stop_" before
+// the end of the file and when a 2.1 entry ends inside a text block or a quoted value.
+EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
+                           HarvestScratch& scratch);
 
 // Applies one shift row of a loop: refuses it when its shift is out of range (warning, at every
 // verbosity), ignores it when its atom is not listed, and otherwise adds it to its

@@ -9,9 +9,16 @@
 
 #include "harvest.h"
 
+// How an NMR-STAR 3 entry is read: by the fast scanner wherever the STAR reader would have
+// nothing to report (the usual way; star3_scan.h), or by the STAR reader alone (the reference
+// the tests hold the scanner to).
+enum class Star3Reading { scanner_first, star_reader };
+
 // Harvests the assigned shift lists of the NMR-STAR 3 entry text, named scratch.path in
 // messages. Problems of the file are written as warnings (level 2) in file order, each with
-// its line; after one the reader could not read past, nothing of the entry is harvested.
+// its line; after one the reader could not read past, nothing of the entry is harvested and
+// the result is false. Both ways of reading give the same harvest, result and messages.
 // REQUIRES: scratch.index was built for data.
-void harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
-                        HarvestScratch& scratch);
+bool harvest_star3_text(TallyData& data, const TallyParams& params, std::string_view text,
+                        HarvestScratch& scratch,
+                        Star3Reading reading = Star3Reading::scanner_first);

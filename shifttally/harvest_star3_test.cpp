@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "nmrstar3_shifts.h"
+
 #include "test_support.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // An assigned shift list with the given columns (after "_Atom_chem_shift.") and rows.
 std::string shift_list(const std::string& name, const std::vector<std::string>& columns,
@@ -124,6 +130,42 @@ TEST(HarvestStar3, FormatIsToldFileByFile) {
                "_Chem_shift_ambiguity_code\n1 1 GLY CA C 45.0 1\nstop_\nsave_\n");
   harvest_text(data, params, entry_head + shift_list("l", short_columns, "1 1 GLY CA C 45.5\n"));
   EXPECT_EQ(harvest_to_string(data), "GLY CA C n=2 sum=90.5 [0:45 1:45.5 ]\n");
+}
+
+TEST(HarvestStar3, ScannerGivesTheStarReadersHarvestAndWarnings) {
+  // Every NMR-STAR 3 file of the shared collection and of its parser edge cases, harvested for
+  // every H, C and N atom at the highest verbosity, once each way.
+  const fs::path bmrb = SHARED_BMRB_DIR;
+  if (!fs::is_directory(bmrb / "nmrstar3")) GTEST_SKIP() << "shared BMRB entries absent";
+  const std::string atoms = read_file(std::string(TEST_SOURCE_DIR) + "/../examples/atoms_bmrb_all.in");
+  TallyParams params = params_with_atoms(atoms);
+  params.verbosity = 3;
+  int compared = 0, warned = 0;
+  for (const char* folder : {"nmrstar3", "edge"})
+    for (const auto& file : fs::directory_iterator(bmrb / folder)) {
+      const std::string text = read_file(file.path());
+      if (!is_nmrstar3_text(text)) continue;
+      std::string harvest[2], messages[2];
+      for (Star3Reading reading : {Star3Reading::scanner_first, Star3Reading::star_reader}) {
+        const int k = reading == Star3Reading::star_reader;
+        TallyData data = data_for(params);
+        harvest_text(data, params, "");  // an empty entry: the harvest's storage, nothing in it
+        HarvestScratch scratch;
+        scratch.path = file.path();
+        build_desc_index(data, scratch.index);
+        testing::internal::CaptureStderr();
+        harvest_star3_text(data, params, text, scratch, reading);
+        messages[k] = testing::internal::GetCapturedStderr();
+        harvest[k] = harvest_to_string(data);
+      }
+      EXPECT_EQ(harvest[0], harvest[1]) << file.path();
+      EXPECT_EQ(messages[0], messages[1]) << file.path();
+      ++compared;
+      warned += !messages[1].empty();
+    }
+  EXPECT_GE(compared, 60);
+  EXPECT_GE(warned, 5);  // the edge files' problems, and strange shifts
+  std::printf("%d NMR-STAR 3 files compared, %d with warnings\n", compared, warned);
 }
 
 }  // namespace

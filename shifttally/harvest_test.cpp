@@ -1,4 +1,5 @@
 #include "harvest.h"
+#include "input_error.h"
 
 #include <gtest/gtest.h>
 
@@ -110,9 +111,15 @@ TEST(Harvest, EntriesWithoutALoopAndEntriesListedTwice) {
   TallyData data = data_for(params);
   harvest_text(data, params, "data_1\n_Chem_shift_value 5\n1 1 GLY CA C 45.0\n");
   EXPECT_EQ(data.cs_count[0], 0);
+  // The same file twice would count its residues twice: it is read once.
+  testing::internal::CaptureStderr();
   harvest_text(data, params, shift_loop("1 1 GLY CA C 45.0 . 1\n"), 2);
-  EXPECT_EQ(harvest_to_string(data), "GLY CA C n=2 sum=90 [0:45 1:45 ]\n");
-  EXPECT_EQ(data.res_count[7], 2);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Warning: '" + temp_dir() +
+                "/shifttally_entry.str' is listed more than once "
+                "(reading it once).\n");
+  EXPECT_EQ(harvest_to_string(data), "GLY CA C n=1 sum=45 [0:45 ]\n");
+  EXPECT_EQ(data.res_count[7], 1);
 }
 
 TEST(Harvest, CapacityGrowsPastTwentyThousandInstances) {
@@ -139,15 +146,32 @@ TEST(Harvest, LongTokensMatchNothingAndBreakNothing) {
   EXPECT_EQ(harvest_to_string(data), "ALA HA H n=1 sum=4.25 [0:4.25 ]\n");
 }
 
-TEST(HarvestDeathTest, LoopWithoutStopEndsTheRun) {
-  TallyParams params = params_with_atoms("ALA HA H\n");
-  TallyData data = data_for(params);
-  const std::string entry = shift_loop("1 1 ALA HA H 4.0 . 1\n").substr(0, 300);
-  const std::string unclosed = entry.substr(0, entry.find("stop_"));
-  EXPECT_EXIT(harvest_text(data, params, unclosed), testing::ExitedWithCode(1),
-              "^Error: unexpected End-Of-File\n$");
-  params.verbosity = 0;
-  EXPECT_EXIT(harvest_text(data, params, unclosed), testing::ExitedWithCode(1), "^$");
+TEST(Harvest, EntriesCutShortOrUnreadableEndTheRun) {
+  const std::string entry = shift_loop("1 1 ALA HA H 4.0 . 1\n");
+  const std::string path = temp_dir() + "/shifttally_entry.str";
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"loop without stop_", entry.substr(0, entry.find("stop_")),
+       "Error: unexpected End-Of-File\n"},
+      {"cut in a text block", entry + "_Details\n;\nsome text",
+       "Error: '" + path + "' is cut short: the file ends inside a text block.\n"},
+      {"cut in a quoted value", entry + "_Details 'some text",
+       "Error: '" + path + "' is cut short: the file ends inside a quoted value.\n"},
+  };
+  for (const Case& c : cases) {
+    TallyParams params = params_with_atoms("ALA HA H\n");
+    TallyData data = data_for(params);
+    std::string message;
+    try {
+      harvest_text(data, params, c.text);
+    } catch (const InputError& refused) {
+      message = refused.message;
+    }
+    EXPECT_EQ(message, c.message) << c.name;
+  }
 }
 
 TEST(Harvest, EntryListSkipsCommentsAndBlankLinesAndWarnsWithTheFullPath) {

@@ -19,8 +19,9 @@ void write_cell(FILE* fp, float v, int r, int c, int dim) {
 
 }  // namespace
 
-void print_latex_cor_coefs(const TallyData& data) {
-  FILE* fp = GUARDED_OPEN(latex_fname, "w");
+void print_latex_cor_coefs(const TallyData& data, OutputFile& out) {
+  GUARDED_OUTPUT_OPEN(out, latex_fname);
+  FILE* fp = out.fp;
   for (int i = 0; i < aa_count; ++i) {
     if (data.res_count[i] == 0) continue;
     const int first = residue_descriptions(data, i).first;
@@ -44,5 +45,4 @@ void print_latex_cor_coefs(const TallyData& data) {
     std::fprintf(fp, latex_name, dim * 0.5, AA3[i]);
     std::fputs(latex_end, fp);
   }
-  GUARDED_CLOSE(fp, "fp");
 }

@@ -32,7 +32,9 @@ std::string chart_of(const TallyData& data) {
   char cwd[4096];
   EXPECT_NE(getcwd(cwd, sizeof cwd), nullptr);
   EXPECT_EQ(chdir(temp_dir().c_str()), 0);
-  print_latex_cor_coefs(data);
+  OutputFile out;
+  print_latex_cor_coefs(data, out);
+  EXPECT_TRUE(output_commit(out));
   std::string chart = read_file("shifttally.tex");
   EXPECT_EQ(chdir(cwd), 0);
   return chart;

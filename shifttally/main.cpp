@@ -1,13 +1,18 @@
 // shifttally: builds the chemical-shift statistics file that spintype reads, from the NMR-STAR
 // entries named on standard input. The steps always run in this order; the statistics file is
-// created only after every entry has been read, so a run that fails while harvesting leaves an
-// earlier statistics file of the same name untouched.
+// written only after every entry has been read, to a temporary file that replaces the earlier
+// statistics file of the same name only once it is complete, so a run that fails leaves that
+// file untouched.
 #include "atoms.h"
 #include "command_line.h"
 #include "covariance.h"
+#include "diagnostics.h"
 #include "harvest.h"
+#include "input_error.h"
 #include "latex_chart.h"
+#include "messages.h"
 #include "outliers.h"
+#include "output_file.h"
 #include "statistics.h"
 #include "tally_data.h"
 
@@ -21,15 +26,30 @@ int main(int argc, char** argv) {
   get_atoms_to_analyse(params, data);
   init_htbl_AA3(data, params);
   init_htbl(data, params);
-  get_data(data, params);
+  int entries_read = 0;
+  try {
+    entries_read = get_data(data, params);
+  } catch (const InputError& refused) {
+    tally_fail(params.verbosity, level_errors, "%s", refused.message.c_str());
+  }
+  // A statistics file of zero counts would replace a good one: nothing is written.
+  if (entries_read == 0)
+    tally_fail(params.verbosity, level_errors, msg_no_entry_read, params.out_fname.c_str());
   if (params.outliers > 0.0) drop_outliers(data, params.outliers, params.verbosity);
 
   compute_stats(data);
-  print_stats(data, params);
+  OutputFile statistics;
+  print_stats(data, params, statistics);
   compute_covariances(data, params);
-  print_covariances(data, params);
+  print_covariances(data, statistics);
   if (params.pcc || params.plcc) calculate_correlation_coefficients(data);
-  if (params.pcc) print_correlation_coefficients(data, params);
-  if (params.plcc) print_latex_cor_coefs(data);
-  return 0;
+  if (params.pcc) print_correlation_coefficients(data, statistics);
+  finish_output(params, statistics);
+  if (params.plcc) {
+    OutputFile chart;
+    print_latex_cor_coefs(data, chart);
+    finish_output(params, chart);
+  }
+  // Warnings and close reports go to standard output: the run succeeds only if they arrived.
+  return stdout_status(0);
 }

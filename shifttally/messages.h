@@ -72,11 +72,21 @@ inline constexpr char msg_unable_to_open_entry[] = "Warning: unable to open file
 inline constexpr char msg_strange_shift[] =
     "Warning: strange chemical shift in '%s': %d %d %s %s %s %f (skipping it)\n";
 inline constexpr char msg_unexpected_eof[] = "Error: unexpected End-Of-File\n";
+inline constexpr char msg_not_an_entry[] =
+    "Warning: '%s' is not an NMR-STAR entry (skipping it).\n";
+inline constexpr char msg_entry_repeated[] =
+    "Warning: '%s' is listed more than once (reading it once).\n";
+inline constexpr char msg_entry_list_unreadable[] = "Error: unable to read the entry list (%s).\n";
+inline constexpr char msg_no_entry_read[] =
+    "Error: no entry could be read, so '%s' is not written.\n";
 // What the STAR reader found wrong with an NMR-STAR 3 entry: something it repaired (a loop
 // without stop_, a short last row), or something it could not read past (an unterminated
 // quote or text block), after which the entry contributes nothing.
 inline constexpr char msg_star_problem[] = "Warning: %s in '%s' line %ld\n";
 inline constexpr char msg_star_fatal[] = "Warning: %s in '%s' line %ld (skipping the entry)\n";
+
+// The harvest's progress line, kept on standard error when it is a terminal (progress.h).
+inline constexpr char msg_progress[] = "shifttally: %*ld of %ld entries read, %7.1f MB/s";
 
 // Outlier removal (-outliers), written at verbosity 3.
 inline constexpr char msg_outliers_dropped[] =

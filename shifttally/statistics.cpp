@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "atoms.h"
+#include "diagnostics.h"
 #include "guarded.h"
 #include "stats_format.h"
 
@@ -51,8 +52,9 @@ float missing_percentage(int count, int missing) {
   return static_cast<float>(missing * 100.0 / total);
 }
 
-void print_stats(const TallyData& data, const TallyParams& params) {
-  FILE* fp = GUARDED_OPEN(params.out_fname.c_str(), "w");
+void print_stats(const TallyData& data, const TallyParams& params, OutputFile& out) {
+  GUARDED_OUTPUT_OPEN(out, params.out_fname.c_str());
+  FILE* fp = out.fp;
   std::fputs(stats_header_line1, fp);
   std::fputs(stats_header_line2, fp);
   for (int d = 0; d < data.desc_count; ++d) {
@@ -63,5 +65,10 @@ void print_stats(const TallyData& data, const TallyParams& params) {
                  static_cast<double>(data.cs_stdev[d]), data.cs_missing[d],
                  static_cast<double>(missing_percentage(data.cs_count[d], data.cs_missing[d])));
   }
-  GUARDED_CLOSE(fp, "fp");
+}
+
+void finish_output(const TallyParams& params, OutputFile& out) {
+  if (GUARDED_OUTPUT_CLOSE(out, "fp")) return;
+  tally_fail(params.verbosity, level_always, msg_output_failed, out.target.c_str(),
+             output_failure_reason());
 }

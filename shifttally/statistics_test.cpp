@@ -16,7 +16,9 @@ std::string table_for(const std::string& atoms, const std::string& entry, int ga
   testing::internal::GetCapturedStdout();
   harvest_text(data, params, entry);
   compute_stats(data);
-  print_stats(data, params);
+  OutputFile out;
+  print_stats(data, params, out);
+  EXPECT_TRUE(output_commit(out));
   const std::string file = read_file(params.out_fname);
   const std::string header =
       "Amino   Atom    Atom     Number     Minimum     Maximum    Average    Standard    "
@@ -91,7 +93,8 @@ TEST(StatisticsDeathTest, UnwritableOutputNamesPrintStats) {
   TallyData data = data_for(params);
   harvest_text(data, params, "");
   compute_stats(data);
-  EXPECT_EXIT(print_stats(data, params), testing::ExitedWithCode(1),
+  OutputFile out;
+  EXPECT_EXIT(print_stats(data, params, out), testing::ExitedWithCode(1),
               "^shifttally: at line [0-9]+ in print_stats\nUnable to open file "
               "'/nonexistent/dir/stats.out'\n$");
 }

@@ -10,6 +10,7 @@
 #include "input/statistics_input.h"
 #include "messages.h"
 #include "options.h"
+#include "output_file.h"
 #include "output/assigned_nef.h"
 #include "output/assignment_table.h"
 #include "program_name.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   if (command.action == CommandAction::help) return write_stdout(usage_text(name)) ? 0 : 1;
   if (command.action == CommandAction::version) {
     std::printf(msg_version, name, spinassign_release);
-    return 0;
+    return stdout_status(0);
   }
   if (command.action == CommandAction::fail) {
     std::fputs((command.message + usage_text(name)).c_str(), stderr);

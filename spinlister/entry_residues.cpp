@@ -82,12 +82,19 @@ void read_nmrstar21(const std::string& path, const std::string& text, EntryResid
   ShiftRow row{};
   ResidueRun run;
   Star21Step step = Star21Step::loop_end;
-  // The first shift loop only.
-  if (star21_next_loop(reader)) {
-    while ((step = star21_next_row(reader, row)) == Star21Step::row) take_row(entry, path, row, run);
+  // The first shift loop only; the rest of the file is read to tell a whole entry from a cut one.
+  bool first = true;
+  while (step != Star21Step::unexpected_end && star21_next_loop(reader)) {
+    while ((step = star21_next_row(reader, row)) == Star21Step::row)
+      if (first) take_row(entry, path, row, run);
+    first = false;
   }
+  const char* cut = star21_cut_problem(reader);
   if (step == Star21Step::unexpected_end) {
     entry.messages.push_back(format_text(msg_unexpected_end, path.c_str()));
+    entry.failed = true;
+  } else if (cut != nullptr) {
+    entry.messages.push_back(format_text(msg_entry_cut, path.c_str(), cut));
     entry.failed = true;
   }
   std::fclose(fp);

@@ -8,25 +8,28 @@
 #include "entry_residues.h"
 #include "entry_sequence.h"
 #include "messages.h"
+#include "output_file.h"
 #include "params.h"
 #include "replace_file.h"
 #include "spin_simulator.h"
+#include "star_reader.h"
 #include "stream_writer.h"
 #include "whole_file.h"
 
 namespace {
 
-// Creates a side file (truth, sequences); null after reporting why it cannot be created.
-FILE* create_side_file(const std::string& fname) {
-  FILE* fp = std::fopen(fname.c_str(), "w");
-  if (fp == nullptr) std::fprintf(stderr, msg_cannot_create, fname.c_str());
-  return fp;
+// Opens a side file (truth, sequences); false after reporting why it cannot be created.
+bool open_side_file(OutputFile& out, const std::string& fname) {
+  if (output_open(out, fname)) return true;
+  std::fprintf(stderr, msg_cannot_create, fname.c_str());
+  return false;
 }
 
-// Closes a side file; false after reporting that it could not be written completely.
-bool close_side_file(FILE* fp, const std::string& fname) {
-  if (std::fclose(fp) == 0) return true;
-  std::fprintf(stderr, msg_cannot_write, fname.c_str());
+// Puts a side file in place; false after reporting that it could not be written completely
+// (the file that was there before is then left as it was).
+bool close_side_file(OutputFile& out) {
+  if (output_commit(out)) return true;
+  std::fprintf(stderr, msg_cannot_write, out.target.c_str());
   return false;
 }
 
@@ -81,24 +84,53 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, msg_cannot_read, params.entry_fname.c_str());
     return 1;
   }
+  if (!is_star_text(text)) {
+    std::fprintf(stderr, msg_not_an_entry, params.entry_fname.c_str());
+    return 1;
+  }
   EntryResidues entry = read_entry_residues(params.entry_fname, text);
   for (const std::string& message : entry.messages) std::fputs(message.c_str(), stderr);
   if (entry.failed) return 1;
 
+  // The side files replace earlier ones only when the whole run succeeded.
+  OutputFile sequence_file, truth_file;
   if (!params.seq_fname.empty()) {
     std::vector<std::string> sequences = read_entry_sequences(text);
     if (sequences.empty()) std::fprintf(stderr, msg_no_sequence, params.entry_fname.c_str());
-    FILE* fp = create_side_file(params.seq_fname);
-    if (fp == nullptr) return 1;
-    for (const std::string& sequence : sequences) std::fprintf(fp, "%s\n", sequence.c_str());
-    if (!close_side_file(fp, params.seq_fname)) return 1;
+    if (!open_side_file(sequence_file, params.seq_fname)) return 1;
+    for (const std::string& sequence : sequences)
+      std::fprintf(sequence_file.fp, "%s\n", sequence.c_str());
   }
-  if (!params.nef_fname.empty()) return write_simulation(params, text, entry, filter);
-
-  FILE* truth = nullptr;
-  if (!params.truth_fname.empty() && (truth = create_side_file(params.truth_fname)) == nullptr)
+  if (!params.nef_fname.empty()) {
+    // The sequence file is checked first, and replaces an earlier one only after the NEF file.
+    if (sequence_file.fp != nullptr && !output_flush(sequence_file)) {
+      std::fprintf(stderr, msg_cannot_write, sequence_file.target.c_str());
+      output_discard(sequence_file);
+      return 1;
+    }
+    const int status = write_simulation(params, text, entry, filter);
+    if (status != 0) output_discard(sequence_file);
+    if (status != 0 || sequence_file.fp == nullptr) return status;
+    return close_side_file(sequence_file) ? 0 : 1;
+  }
+  if (!params.truth_fname.empty() && !open_side_file(truth_file, params.truth_fname)) {
+    output_discard(sequence_file);
     return 1;
-  write_spin_systems(stdout, truth, entry, filter, params.unknown);
-  if (truth != nullptr && !close_side_file(truth, params.truth_fname)) return 1;
-  return 0;
+  }
+  write_spin_systems(stdout, truth_file.fp, entry, filter, params.unknown);
+  // Every output is checked before any side file replaces an earlier one.
+  bool written = stdout_status(0) == 0;
+  for (OutputFile* side : {&sequence_file, &truth_file})
+    if (written && side->fp != nullptr && !output_flush(*side)) {
+      std::fprintf(stderr, msg_cannot_write, side->target.c_str());
+      written = false;
+    }
+  for (OutputFile* side : {&sequence_file, &truth_file}) {
+    if (side->fp == nullptr) continue;
+    if (!written)
+      output_discard(*side);
+    else if (!close_side_file(*side))
+      written = false;
+  }
+  return written ? 0 : 1;
 }

@@ -44,6 +44,7 @@ inline constexpr char msg_no_entry[] = "Error: no entry file given.\n";
 inline constexpr char msg_two_entries[] = "Error: only one entry file can be listed ('%s' and '%s').\n";
 inline constexpr char msg_cannot_open[] = "Error: unable to open file '%s'.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
+inline constexpr char msg_not_an_entry[] = "Error: '%s' is not an NMR-STAR entry.\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_unexpected_end[] =
     "Error: the shift loop of '%s' is not closed by stop_ before the end of the file.\n";

@@ -6,6 +6,7 @@
 
 #include "messages.h"
 #include "option_values.h"
+#include "output_file.h"
 #include "program_name.h"
 
 namespace {
@@ -60,11 +61,11 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       print_usage(stdout, argv);
-      std::exit(0);
+      std::exit(stdout_status(0));
     }
     if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv[0], "spinlister"), spinlister_release);
-      std::exit(0);
+      std::exit(stdout_status(0));
     }
     const bool file_option = std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
                              std::strcmp(arg, "-seq") == 0 || std::strcmp(arg, "-nef") == 0;

@@ -1,12 +1,15 @@
 // spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
 // from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
 // with the protein's sequence (-seq).
-#include "input/class_input.h"
-#include "modes/classify.h"
-#include "input/params.h"
 #include "classifier_data.h"
-#include "sequence/sequence_file.h"
+#include "diagnostics.h"
+#include "input/class_input.h"
+#include "input/params.h"
 #include "input/spin_reader.h"
+#include "input_error.h"
+#include "modes/classify.h"
+#include "output_file.h"
+#include "sequence/sequence_file.h"
 
 int main(int argc, char** argv) {
   // The records own everything they point to and live until main returns.
@@ -14,9 +17,15 @@ int main(int argc, char** argv) {
   ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
-  read_class_input(params, data);
-  read_input_values(data);
-  if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
+  // The one place where a refused input ends the run: the readers hand their message up.
+  try {
+    read_class_input(params, data);
+    read_input_values(data);
+    if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
+  } catch (const InputError& refused) {
+    fail("%s", refused.message.c_str());
+  }
   run_requested_modes(params, data);
-  return 0;
+  // The report is on standard output: the run succeeds only if all of it arrived.
+  return stdout_status(0);
 }

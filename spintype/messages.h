@@ -63,8 +63,9 @@ inline constexpr char msg_list_no_type[] =
 inline constexpr char msg_list_bad_count[] =
     "Error: record %d of stdin (line %ld): shift list without a valid n attribute "
     "(0 to %d shifts).\n";
-inline constexpr char msg_list_few_values[] =
+inline constexpr char msg_list_value_count[] =
     "Error: record %d of stdin (line %ld): %d shifts announced, %d found.\n";
+inline constexpr char msg_stdin_unreadable[] = "Error: unable to read stdin (%s).\n";
 inline constexpr char msg_list_bad_value[] =
     "Error: record %d of stdin (line %ld): '%s' is not a chemical shift.\n";
 inline constexpr char msg_record_long_line[] =

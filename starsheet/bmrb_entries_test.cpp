@@ -165,7 +165,7 @@ TEST(BmrbEntries, EveryShiftRowAppearsExactlyOnce) {
     FILE* in = std::fopen(path.c_str(), "r");
     ASSERT_NE(in, nullptr) << path;
     MemoryStream out;
-    EXPECT_TRUE(convert_entry(in, "entry.str", out.fp)) << path;
+    EXPECT_EQ(convert_entry(in, "entry.str", out.fp), Conversion::done) << path;
     std::fclose(in);
     std::string name = path.stem().string();
     residue_lines[name] = check_table(name, out.text(), shift_rows(path.string()));

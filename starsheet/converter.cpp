@@ -13,12 +13,14 @@
 #include "nmrstar3_shifts.h"
 #include "shift_table.h"
 #include "star3_entry.h"
-#include "whole_file.h"
+#include "star_reader.h"
 #include "usage.h"
+#include "whole_file.h"
 
-bool convert_entry(FILE* in, const char* name, FILE* out) {
+Conversion convert_entry(FILE* in, const char* name, FILE* out) {
   std::string text;
-  if (!read_whole_stream(in, text)) return false;
+  if (!read_whole_stream(in, text)) return Conversion::unreadable;
+  if (!is_star_text(text)) return Conversion::not_an_entry;
   EntryReader reader;
   if (is_nmrstar3_text(text))
     read_star3_entry(text, name, out, reader.rows);
@@ -28,7 +30,7 @@ bool convert_entry(FILE* in, const char* name, FILE* out) {
   int nress = count_residues(reader.rows);
   write_tally(tally);
   write_table(out, reader.rows, choose_columns(tally, nress));
-  return true;
+  return Conversion::done;
 }
 
 namespace {
@@ -53,11 +55,14 @@ int run_starsheet(int argc, char** argv) {
     close_coilkit();
     return status_no_entry;
   }
-  bool read_ok = convert_entry(in, argv[1], stdout);
+  const Conversion conversion = convert_entry(in, argv[1], stdout);
   int read_errno = errno;
   std::fclose(in);
-  if (!read_ok) {
-    std::fprintf(stderr, msg::cannot_read_entry, argv[1], std::strerror(read_errno));
+  if (conversion != Conversion::done) {
+    if (conversion == Conversion::unreadable)
+      std::fprintf(stderr, msg::cannot_read_entry, argv[1], std::strerror(read_errno));
+    else
+      std::fprintf(stderr, msg::not_an_entry, argv[1]);
     close_coilkit();
     return status_failure;
   }

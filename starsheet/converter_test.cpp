@@ -79,7 +79,7 @@ TEST_F(StartedLibrary, ConvertsAWholeEntry) {
       "   stop_\n";
   FILE* in = fmemopen(const_cast<char*>(entry.data()), entry.size(), "r");
   MemoryStream out;
-  EXPECT_TRUE(convert_entry(in, "entry.str", out.fp));
+  EXPECT_EQ(convert_entry(in, "entry.str", out.fp), Conversion::done);
   std::fclose(in);
   // Two residues: threshold 0, every tallied name is a column; HA2 and HA3 join HA.
   EXPECT_EQ(out.text(),

@@ -50,6 +50,10 @@ inline constexpr const char* unknown_rname3 = "#!! unknown 3rname: '%s' \n";
 inline constexpr const char* atom_name_mismatch = "#? mismatch in atomnames '%s' '%s' \n";
 inline constexpr const char* entry_not_found = "\n not found entry for '%s' \n";
 inline constexpr const char* ambiguity_trace = "%s %s %d\n";
+// A row whose shift reads as not-a-number or infinite ("nan", "inf", 1e39): not stored, so
+// that no table cell reads "nan".
+inline constexpr const char* shift_not_a_number =
+    "#!! shift of row %d '%s %s' is not a number: not stored \n";
 
 // One shift row as printBMRBitem writes it: the fixed part, then placeholders or values.
 inline constexpr const char* item_fixed = "%10d%5d%6s  %-4s  %-1s";
@@ -85,6 +89,7 @@ inline constexpr const char* others_last = "%s\n";
 inline constexpr const char* cannot_create = "starsheet: cannot create '%s': %s\n";
 inline constexpr const char* cannot_read_or_create = "starsheet: cannot read or create '%s': %s\n";
 inline constexpr const char* cannot_read_entry = "starsheet: cannot read '%s': %s\n";
+inline constexpr const char* not_an_entry = "starsheet: '%s' is not an NMR-STAR entry\n";
 inline constexpr const char* cannot_write_table = "starsheet: cannot write the table: %s\n";
 inline constexpr const char* cannot_write = "starsheet: cannot write '%s': %s\n";
 

@@ -1,8 +1,11 @@
 #include "shift_row.h"
 
+#include <cmath>
 #include <string>
 
+#include "coilkit.h"
 #include "field_scan.h"
+#include "messages.h"
 #include "name_services.h"
 
 namespace {
@@ -42,6 +45,12 @@ bool author_column_empty(const char* line) {
 
 }  // namespace
 
+bool shift_is_finite(const BMRB_ITEM& item) {
+  if (std::isfinite(item.cs)) return true;
+  errout_printf(msg::shift_not_a_number, item.i, item.rname3, item.aname);
+  return false;
+}
+
 int read_shift_row(const char* line, bool author_listed, BMRB_ITEM& item,
                    std::vector<BMRB_ITEM>& rows) {
   std::string label;
@@ -50,6 +59,7 @@ int read_shift_row(const char* line, bool author_listed, BMRB_ITEM& item,
     converted = scan_shift_row(line, true, item, label);
   if (converted < least_row) return converted;
   copy_text(item.rname3, strupper(label.c_str()));
+  if (converted == complete_row && !shift_is_finite(item)) return converted;
   if (converted == complete_row) rows.push_back(item);
   return converted;
 }

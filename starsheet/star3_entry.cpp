@@ -7,6 +7,7 @@
 #include "messages.h"
 #include "name_services.h"
 #include "nmrstar3_shifts.h"
+#include "shift_row.h"
 #include "star_reader.h"
 
 namespace {
@@ -95,7 +96,7 @@ void keep_rows(const Star3ShiftList& list, std::vector<BMRB_ITEM>& rows) {
     copy_text(item.atype, row.type);
     item.cs = row.shift;
     item.amb_code = ambiguity;
-    rows.push_back(item);
+    if (shift_is_finite(item)) rows.push_back(item);
   }
 }
 

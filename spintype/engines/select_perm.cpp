@@ -46,12 +46,19 @@ bool dp_possible(const TypeRecords& records, const TypeBlock b[type_count]) {
   return true;
 }
 
-// Whether the enumeration stays within the budget: the product of the candidate counts bounds
-// the number of assignments and is free; only above the budget are they counted.
-bool within_budget(const TypeRecords& records, const TypeBlock b[type_count],
-                   const ResidueStats& r) {
-  return candidate_product(records, b) <= enumeration_term_budget ||
-         admissible_terms(records, b, r) <= enumeration_term_budget;
+// How a pair's plausible assignments are added up.
+enum class SelectSum { enumeration, programming, none };
+
+// By the budget: the enumeration up to it, the programming above it, and nothing at all when a
+// count finds no plausible assignment (the enumeration would search at length to find none;
+// both ways the sum is 0). The product of the candidate counts bounds the number of
+// assignments and is free; only above the budget are they counted.
+SelectSum sum_by_budget(const TypeRecords& records, const TypeBlock b[type_count],
+                        const ResidueStats& r) {
+  if (candidate_product(records, b) <= enumeration_term_budget) return SelectSum::enumeration;
+  const double terms = admissible_terms(records, b, r);
+  if (terms == 0.0) return SelectSum::none;
+  return terms <= enumeration_term_budget ? SelectSum::enumeration : SelectSum::programming;
 }
 
 double select_perm_indep_dp(const TypeRecords& records, const TypeBlock b[type_count],
@@ -111,13 +118,19 @@ double select_perm_indep_proba(const SpinSystem& s, const ResidueStats& r, SumMe
   TypeRecords records;
   double sum = 0.0;
   AssignmentEnum* e = records.e;
-  const bool prepared = prepare_records(records, b, r);
-  const bool by_dp = prepared && dp_possible(records, b) &&
-                     (method == SumMethod::dynamic_programming ||
-                      (method == SumMethod::by_budget && !within_budget(records, b, r)));
-  if (by_dp) {
+  SelectSum how = SelectSum::none;
+  if (prepare_records(records, b, r)) {
+    if (!dp_possible(records, b) || method == SumMethod::enumeration) {
+      how = SelectSum::enumeration;
+    } else if (method == SumMethod::dynamic_programming) {
+      how = SelectSum::programming;
+    } else {
+      how = sum_by_budget(records, b, r);
+    }
+  }
+  if (how == SelectSum::programming) {
     sum = select_perm_indep_dp(records, b, r);
-  } else if (prepared && every_type_assignable(records, b)) {
+  } else if (how == SelectSum::enumeration && every_type_assignable(records, b)) {
     TypeDensities dens[type_count];
     for (int t = 0; t < type_count; ++t) tabulate_densities(dens[t], r, b[t]);
     do {  // H stands on its first assignment

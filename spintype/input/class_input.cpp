@@ -1,16 +1,10 @@
 #include "input/class_input.h"
 
 #include "atom_classes.h"
-#include "diagnostics.h"
-#include "input_error.h"
 #include "stats_reader.h"
 
 void read_class_input(const ClassifierParams& params, ClassifierData& data) {
   const ClassFiles files{DIAG_UNIT, params.input_atoms_fname, params.shifttally_fname};
-  try {
-    read_cs_to_analyse(files, data);
-    read_stats(files, data);
-  } catch (const InputError& refused) {
-    fail("%s", refused.message.c_str());
-  }
+  read_cs_to_analyse(files, data);
+  read_stats(files, data);
 }

@@ -5,6 +5,7 @@
 
 #include "guarded.h"
 #include "messages.h"
+#include "output_file.h"
 #include "program_name.h"
 
 namespace {
@@ -48,7 +49,7 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       params.cspi = 1;
     } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
       print_usage(stdout, argv);
-      std::exit(0);
+      std::exit(stdout_status(0));
     } else if (std::strcmp(arg, "-af") == 0) {
       if (i + 1 >= argc) missing_value(argv, "-af");
       store_name(DIAG_HERE, params.input_atoms_fname, params.input_atoms_fname_text, argv[++i],
@@ -64,7 +65,7 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       params.unmeasured = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv[0], "spintype"), spintype_release);
-      std::exit(0);
+      std::exit(stdout_status(0));
     } else {
       std::fprintf(stderr, msg_unknown_tag, arg);
       print_usage(stderr, argv);

@@ -1,5 +1,6 @@
 #include "input/spin_reader.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "atom_classes.h"
 #include "diagnostics.h"
 #include "guarded.h"
+#include "input_error.h"
 #include "messages.h"
 
 namespace {
@@ -37,8 +39,11 @@ std::size_t content_length(const std::string& line) {
   return !line.empty() && line.back() == '\n' ? line.size() - 1 : line.size();
 }
 
+// True when the line begins with prefix after any indentation (blanks and tabs): a tag is a
+// tag however the writer indented it.
 bool starts_with(const std::string& line, const char* prefix) {
-  return line.compare(0, std::strlen(prefix), prefix) == 0;
+  const std::size_t start = line.find_first_not_of(" \t");
+  return start != std::string::npos && line.compare(start, std::strlen(prefix), prefix) == 0;
 }
 
 // Where one record is read: its number among the records kept, for messages.
@@ -50,12 +55,13 @@ struct RecordPlace {
 // Ends the run when the record's line just read is longer than a line may be.
 void check_line_length(const RecordPlace& place, const std::string& line) {
   if (content_length(line) > static_cast<std::size_t>(stream_line_max))
-    fail(msg_record_long_line, place.record, place.lines->line_number, stream_line_max);
+    throw_input_error(msg_record_long_line, place.record, place.lines->line_number,
+                      stream_line_max);
 }
 
 // The next line of a record; the end of the input or an overlong line ends the run.
 void record_line(RecordPlace& place, std::string& line) {
-  if (!next_line(*place.lines, line)) fail("%s", msg_stdin_eof);
+  if (!next_line(*place.lines, line)) throw_input_error("%s", msg_stdin_eof);
   check_line_length(place, line);
 }
 
@@ -70,7 +76,8 @@ std::size_t type_value_position(const std::string& line) {
 // The residue name of an opening line: three characters behind type=", cut at the line's end.
 std::string record_residue(const RecordPlace& place, const std::string& line) {
   const std::size_t at = type_value_position(line);
-  if (at == std::string::npos) fail(msg_record_no_type, place.record, place.lines->line_number);
+  if (at == std::string::npos)
+    throw_input_error(msg_record_no_type, place.record, place.lines->line_number);
   return line.substr(at, 3);
 }
 
@@ -78,33 +85,36 @@ std::string record_residue(const RecordPlace& place, const std::string& line) {
 void shift_list_header(const RecordPlace& place, const std::string& line, char& letter, int& count) {
   const long line_number = place.lines->line_number;
   const std::size_t at = type_value_position(line);
-  if (at == std::string::npos) fail(msg_list_no_type, place.record, line_number);
+  if (at == std::string::npos) throw_input_error(msg_list_no_type, place.record, line_number);
   letter = line[at];
   std::size_t n_at = line.find("n=");
   if (n_at == std::string::npos || n_at + 3 >= line.size())
-    fail(msg_list_bad_count, place.record, line_number, stream_max_shifts);
+    throw_input_error(msg_list_bad_count, place.record, line_number, stream_max_shifts);
   const char* digits = line.c_str() + n_at + 3;
   char* end = nullptr;
   long value = std::strtol(digits, &end, 10);
   if (end == digits || value < 0 || value > stream_max_shifts)
-    fail(msg_list_bad_count, place.record, line_number, stream_max_shifts);
+    throw_input_error(msg_list_bad_count, place.record, line_number, stream_max_shifts);
   count = static_cast<int>(value);
 }
 
-// Converts the first count blank-separated numbers of a value line into values.
+// Converts the blank-separated numbers of a value line into values: exactly count of them, as
+// the list announced (a value beyond them would be lost without a word).
 void shift_values(const RecordPlace& place, const std::string& line, int count, double* values) {
   std::string text = line;
   char* save = nullptr;
   int found = 0;
-  for (char* token = strtok_r(text.data(), " \t\r\n", &save); token != nullptr && found < count;
+  for (char* token = strtok_r(text.data(), " \t\r\n", &save); token != nullptr;
        token = strtok_r(nullptr, " \t\r\n", &save)) {
     char* end = nullptr;
     double value = std::strtod(token, &end);
     if (end == token || *end != '\0' || !std::isfinite(value))
-      fail(msg_list_bad_value, place.record, place.lines->line_number, token);
-    values[found++] = value;
+      throw_input_error(msg_list_bad_value, place.record, place.lines->line_number, token);
+    if (found < count) values[found] = value;
+    ++found;
   }
-  if (found < count) fail(msg_list_few_values, place.record, place.lines->line_number, count, found);
+  if (found != count)
+    throw_input_error(msg_list_value_count, place.record, place.lines->line_number, count, found);
 }
 
 // The shift list of one type in a spin system, with the name its checks report it under.
@@ -120,7 +130,7 @@ ShiftListSlot shift_list_slot(SpinSystem& s, SpinArrays& a, char letter) {
   if (letter == 'H') return {&s.H_val, &a.H_val, &s.H_num, "vdata->H_val"};
   if (letter == 'C') return {&s.C_val, &a.C_val, &s.C_num, "vdata->C_val"};
   if (letter == 'N') return {&s.N_val, &a.N_val, &s.N_num, "vdata->N_val"};
-  fail(msg_unknown_shift_type, letter);
+  throw_input_error(msg_unknown_shift_type, letter);
 }
 
 }  // namespace
@@ -134,6 +144,8 @@ void read_input_values(ClassifierData& data) {
     size += got;
     if (got == 0) break;
   }
+  // A directory or a failing device on standard input reads as nothing: not an empty stream.
+  if (std::ferror(stdin)) throw_input_error(msg_stdin_unreadable, std::strerror(errno));
   read_input_values(data, std::string_view(copy.data(), size));
 }
 
@@ -170,7 +182,7 @@ void read_input_values(ClassifierData& data, std::string_view text) {
     }
     record_line(place, line);
     while (!starts_with(line, "</res>")) {
-      if (starts_with(line, "  <cs ")) {
+      if (starts_with(line, "<cs ")) {
         char letter = 0;
         int count = 0;
         shift_list_header(place, line, letter, count);

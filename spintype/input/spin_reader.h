@@ -15,8 +15,10 @@ inline constexpr int stream_line_max = 1023;
 inline constexpr int stream_max_shifts = 512;
 
 // Reads standard input to its end and fills data.vdata and data.spin_count. Requires
-// read_cs_to_analyse and read_stats to have run. Exits with status 1 on a record that breaks
-// the syntax or ends early; warns about and skips a record whose residue has no class.
+// read_cs_to_analyse and read_stats to have run. Throws InputError (input_error.h) when
+// standard input cannot be read, and on a record that breaks the syntax, ends early or holds
+// more or fewer values than a list announces; warns about and skips a record whose residue
+// has no class. Tags are recognised whatever their indentation.
 void read_input_values(ClassifierData& data);
 
 // The same over text, the whole stream.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "atom_classes.h"
+#include "input_error.h"
 #include "testing/test_support.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
                     "<spin_systems>\n"
                     "<res num=\"1\" type=\"UNK\">\n"
                     "  <cs type=\"H\" n=\"2\">\n4.25 1.45\n  </cs>\n"
-                    "  <cs type=\"C\" n=\"1\">\n52.0 53.0\n  </cs>\n"
+                    "  <cs type=\"C\" n=\"1\">\n52.0\n  </cs>\n"
                     "</res>\n"
                     "<res num=\"2\" type=\"GLY\">\n"
                     "  <cs type=\"H\" n=\"1\">\n3.9\n"
@@ -41,17 +42,16 @@ TEST(SpinReader, RecordsKeepTheirShiftListsInStreamOrder) {
   const SpinSystem& unk = l.data.vdata[0];
   EXPECT_EQ(unk.res_class, -1);
   EXPECT_EQ(values(unk.H_val, unk.H_num), (std::vector<double>{4.25, 1.45}));
-  EXPECT_EQ(values(unk.C_val, unk.C_num), (std::vector<double>{52.0}));  // n counts, not the line
+  EXPECT_EQ(values(unk.C_val, unk.C_num), (std::vector<double>{52.0}));
   EXPECT_EQ(unk.N_num, 0);
   EXPECT_EQ(unk.N_val, nullptr);
   EXPECT_EQ(unk.tot_num, 3);
   const SpinSystem& gly = l.data.vdata[1];
   EXPECT_EQ(gly.res_class, 1);
-  // The second H list replaces the first; lists indented otherwise than by two blanks are not
-  // shift lists, so neither N list counts.
+  // The second list of a type replaces the first, whatever the lists' indentation.
   EXPECT_EQ(values(gly.H_val, gly.H_num), (std::vector<double>{3.95, 3.85}));
-  EXPECT_EQ(gly.N_num, 0);
-  EXPECT_EQ(gly.tot_num, 2);
+  EXPECT_EQ(values(gly.N_val, gly.N_num), (std::vector<double>{111.0}));
+  EXPECT_EQ(gly.tot_num, 3);
   EXPECT_EQ(values(gly.proba, l.data.class_count), (std::vector<double>{0.0, 0.0}));
 }
 
@@ -90,7 +90,7 @@ TEST(SpinReader, ShortTypeValueIsCutAtTheLineEnd) {
   EXPECT_EQ(l.data.vdata[0].res_class, -1);  // 'AL"' plus the line feed is no residue code
 }
 
-TEST(SpinReaderDeathTest, BrokenRecordsStopWithTheirRecordAndLine) {
+TEST(SpinReader, BrokenRecordsAreRefusedWithTheirRecordAndLine) {
   struct Case {
     const char* name;
     std::string text;
@@ -99,24 +99,36 @@ TEST(SpinReaderDeathTest, BrokenRecordsStopWithTheirRecordAndLine) {
       {"end inside record", "<res type=\"ALA\">\n  <cs type=\"H\" n=\"1\">\n",
        "Error: unexpected End-Of-File while reading stdin\n"},
       {"too few values", "<res type=\"ALA\">\n  <cs type=\"H\" n=\"3\">\n4.1 4.2\n</res>\n",
-       "Error: record 1 of stdin \\(line 3\\): 3 shifts announced, 2 found.\n"},
+       "Error: record 1 of stdin (line 3): 3 shifts announced, 2 found.\n"},
+      {"more values than announced",
+       "<res type=\"ALA\">\n  <cs type=\"C\" n=\"1\">\n52.0 53.0\n</res>\n",
+       "Error: record 1 of stdin (line 3): 1 shifts announced, 2 found.\n"},
+      {"values for an empty list", "<res type=\"ALA\">\n<cs type=\"H\" n=\"0\">\n4.1\n</res>\n",
+       "Error: record 1 of stdin (line 3): 0 shifts announced, 1 found.\n"},
       {"not a number", "<res type=\"ALA\">\n  <cs type=\"C\" n=\"2\">\n52.0 5x\n</res>\n",
-       "Error: record 1 of stdin \\(line 3\\): '5x' is not a chemical shift.\n"},
+       "Error: record 1 of stdin (line 3): '5x' is not a chemical shift.\n"},
       {"negative count", "<res type=\"ALA\">\n  <cs type=\"H\" n=\"-1\">\n\n</res>\n",
-       "Error: record 1 of stdin \\(line 2\\): shift list without a valid n attribute \\(0 to "
-       "512 shifts\\).\n"},
+       "Error: record 1 of stdin (line 2): shift list without a valid n attribute (0 to "
+       "512 shifts).\n"},
       {"unknown type letter", "<res type=\"ALA\">\n  <cs type=\"X\" n=\"1\">\n1\n</res>\n",
        "Error: unknown chemical shift type 'X'\n"},
       {"no type", "<res num=\"1\">\n</res>\n",
-       "Error: record 1 of stdin \\(line 1\\) has no type attribute.\n"},
+       "Error: record 1 of stdin (line 1) has no type attribute.\n"},
+      {"indented record without type", "\t <res num=\"1\">\n</res>\n",
+       "Error: record 1 of stdin (line 1) has no type attribute.\n"},
       {"overlong value line",
        "<res type=\"ALA\">\n  <cs type=\"H\" n=\"1\">\n4.1" + std::string(1100, ' ') + "\n</res>\n",
-       "Error: record 1 of stdin \\(line 3\\) is longer than 1023 characters.\n"},
+       "Error: record 1 of stdin (line 3) is longer than 1023 characters.\n"},
   };
   for (const auto& c : cases) {
     Loaded l;
-    EXPECT_EXIT(read_input_values(l.data, c.text), testing::ExitedWithCode(1), "^" + c.message + "$")
-        << c.name;
+    std::string message;
+    try {
+      read_input_values(l.data, c.text);
+    } catch (const InputError& refused) {
+      message = refused.message;
+    }
+    EXPECT_EQ(message, c.message) << c.name;
   }
 }
 

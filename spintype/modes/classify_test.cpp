@@ -24,6 +24,7 @@ struct TwoClasses {
     make_spin(spins[1], {}, {}, {}, -1, 2);               // no shift at all: never skipped
     for (auto& s : spins) vdata.push_back(s.spin);
     data.class_count = 2;
+    data.class_residue = {0, 1};
     data.spin_count = 2;
     data.sdata = sdata;
     data.vdata = vdata;

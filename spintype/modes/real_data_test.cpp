@@ -2,8 +2,9 @@
 // systems of four NMR-STAR 3.x entries listed by spinlister, every H, C and N atom. On the spin
 // systems whose enumerations fit the test's allowance (the smaller ones, up to well above the
 // term budget), the dynamic programming must give the enumeration's likelihoods to 1e-12 and
-// the same report lines; and the dependent modes, which share covariance sub-matrices between
-// spin systems, must give the bits of evaluating one pair at a time. Skipped without the entries.
+// the same report lines, and so must the split the budget makes; and the dependent modes,
+// which share covariance sub-matrices between spin systems, must give the bits of evaluating
+// one pair at a time. Skipped without the entries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -146,8 +147,22 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
           worst = std::max(worst, difference / enumerated_value);
         }
       }
-    std::printf("%s: %zu of %d spin systems compared, up to %.3g terms each, relative difference"
-                " at most %.2g\n", mode, kept.size(), data.spin_count, largest, worst);
+    // Summed as the budget decides, the pairs below it enumerated and those above it by
+    // programming, the report is the enumeration's too; the pairs compared lie on both sides.
+    EXPECT_EQ(report(data, kept, selected, SumMethod::by_budget), enumerated) << mode;
+    int below = 0, above = 0;
+    for (const SpinSystem& s : kept)
+      for (int c = 0; c < data.class_count; ++c) {
+        const ResidueStats& r = data.sdata[c];
+        if (engine_skipped(s, r)) continue;
+        const double terms = selected ? select_perm_terms(s, r) : full_perm_terms(s, r);
+        (terms <= enumeration_term_budget ? below : above) += 1;
+      }
+    EXPECT_GT(below, 100) << mode;
+    EXPECT_GT(above, 20) << mode;
+    std::printf("%s: %zu of %d spin systems compared (%d pairs up to the budget, %d above), up to"
+                " %.3g terms each, relative difference at most %.2g\n",
+                mode, kept.size(), data.spin_count, below, above, largest, worst);
   }
   fs::remove_all(w.dir);
 }

@@ -65,7 +65,7 @@ void print_probas(const ClassifierData& data) {
       for (int k = 0; k < n; ++k) {
         const double p = spin.proba[index[k]] / divisor;
         // Not-a-number shares fail the comparison and are left out with the small ones.
-        if (p >= 0.01) std::printf(report_unknown_share, AA1[index[k]], p);
+        if (p >= 0.01) std::printf(report_unknown_share, class_letter(data, index[k]), p);
       }
     } else {
       std::printf(report_known_class, spin.res_class + 1);

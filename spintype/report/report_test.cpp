@@ -54,6 +54,7 @@ std::string report_of(const std::vector<std::vector<double>>& probas, const std:
   }
   ClassifierData data;
   data.class_count = probas.empty() ? 20 : static_cast<int>(probas[0].size());
+  for (int c = 0; c < data.class_count; ++c) data.class_residue.push_back(c);  // in AA3 order
   data.spin_count = static_cast<int>(vdata.size());
   data.vdata = vdata;
   testing::internal::CaptureStdout();

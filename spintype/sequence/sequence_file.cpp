@@ -5,6 +5,7 @@
 #include "diagnostics.h"
 #include "format_text.h"
 #include "guarded.h"
+#include "input_error.h"
 #include "messages.h"
 #include "residue_codes.h"
 #include "whole_file.h"
@@ -51,9 +52,10 @@ void read_sequence(const char* fname, std::string& residues) {
   FILE* fp = GUARDED_OPEN(fname, "r");
   std::string text;
   // A directory opens but cannot be read.
-  if (!read_whole_stream(fp, text)) fail(msg_sequence_unreadable, fname);
+  const bool read = read_whole_stream(fp, text);
   GUARDED_CLOSE(fp, "fp");
+  if (!read) throw_input_error(msg_sequence_unreadable, fname);
   const std::string error = parse_sequence(text, fname, residues);
-  if (!error.empty()) fail("%s", error.c_str());
+  if (!error.empty()) throw_input_error("%s", error.c_str());
   if (residues.empty()) warn(msg_sequence_empty, fname);
 }

@@ -11,6 +11,7 @@
 // the error message for the first character that is not a residue letter (naming fname).
 std::string parse_sequence(std::string_view text, const char* fname, std::string& residues);
 
-// Reads sequence file fname into residues. An unopenable or unreadable file and a bad
-// character end the run (status 1); a file without any residue gets a warning.
+// Reads sequence file fname into residues. An unopenable file ends the run (guarded open); an
+// unreadable file and a bad character throw InputError (input_error.h); a file without any
+// residue gets a warning.
 void read_sequence(const char* fname, std::string& residues);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "input_error.h"
 #include "testing/test_support.h"
 
 namespace {
@@ -52,16 +53,29 @@ TEST(SequenceFile, RefusedCharactersNamedWithTheirLine) {
             "Error: unknown residue letter '\\x00' in sequence file 'f.seq' line 1.\n");
 }
 
-TEST(SequenceFileDeathTest, FileErrorsEndTheRun) {
-  const std::string bad = write_temp_file("bad.seq", ">h\nMKVL\nMKXL\n");
+// The message of the InputError that reading fname throws, or an empty text.
+std::string refusal(const char* fname) {
   std::string residues;
-  EXPECT_EXIT(read_sequence(bad.c_str(), residues), testing::ExitedWithCode(1),
-              "^Error: unknown residue letter 'X' in sequence file '.*bad.seq' line 3.\n$");
+  try {
+    read_sequence(fname, residues);
+  } catch (const InputError& refused) {
+    return refused.message;
+  }
+  return {};
+}
+
+TEST(SequenceFile, FileErrorsAreHandedUp) {
+  const std::string bad = write_temp_file("bad.seq", ">h\nMKVL\nMKXL\n");
+  EXPECT_EQ(refusal(bad.c_str()),
+            "Error: unknown residue letter 'X' in sequence file '" + bad + "' line 3.\n");
+  EXPECT_EQ(refusal("/"), "Error: unable to read sequence file '/'.\n");
+}
+
+TEST(SequenceFileDeathTest, UnopenableFileEndsTheRun) {
+  std::string residues;
   EXPECT_EXIT(read_sequence("/nonexistent/none.seq", residues), testing::ExitedWithCode(1),
               "^spintype: at line [0-9]+ in read_sequence\nUnable to open file "
               "'/nonexistent/none.seq'\n$");
-  EXPECT_EXIT(read_sequence(testing::TempDir().c_str(), residues), testing::ExitedWithCode(1),
-              "^Error: unable to read sequence file '.*'.\n$");
 }
 
 TEST(SequenceFile, ReadsAFileAndWarnsWhenItHoldsNoResidue) {

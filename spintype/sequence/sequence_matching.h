@@ -27,10 +27,10 @@ struct SequencePlace {
   double share = 0.0;  // share of that residue's class in the spin system's report, 0..1
 };
 
-// Cost of giving spin system s the residue letter: -log of the share of its class (proba
+// Cost of giving spin system s of data the residue letter: -log of the share of its class (proba
 // over the sum of proba, as in the report) for an unknown type; 0 for a residue of the spin
 // system's own type when that is known. zero_share_cost where that share is 0 or not a number.
-double residue_cost(const SpinSystem& s, int class_count, char letter);
+double residue_cost(const ClassifierData& data, const SpinSystem& s, char letter);
 
 // The place of every spin system of data (vdata order) in one cheapest matching to distinct
 // residues of residues, with unassigned slots as above. The cost depends on the residue's type

@@ -25,6 +25,7 @@ struct Spins {
       vdata.push_back(f.back().spin);
     }
     data.class_count = class_count;
+    for (int c = 0; c < class_count; ++c) data.class_residue.push_back(c);
     data.spin_count = static_cast<int>(vdata.size());
     data.vdata = vdata;
   }
@@ -39,13 +40,13 @@ std::vector<int> positions(const std::vector<SequencePlace>& places) {
 TEST(SequenceAssignment, CostIsMinusLogShareOrAFiniteStandIn) {
   Spins t(3, {{3.0, 1.0, 0.0}, {0.0, 0.0, 0.0}, {1.0, 2.0, 3.0}}, {-1, -1, 1});
   const SpinSystem& unknown = t.vdata[0];
-  EXPECT_DOUBLE_EQ(residue_cost(unknown, 3, 'A'), -std::log(0.75));
-  EXPECT_DOUBLE_EQ(residue_cost(unknown, 3, 'R'), -std::log(0.25));
-  EXPECT_EQ(residue_cost(unknown, 3, 'D'), zero_share_cost);  // share 0
-  EXPECT_EQ(residue_cost(unknown, 3, 'G'), zero_share_cost);  // no class in the atom list
-  EXPECT_EQ(residue_cost(t.vdata[1], 3, 'A'), zero_share_cost);  // nothing fits
-  EXPECT_EQ(residue_cost(t.vdata[2], 3, 'R'), 0.0);  // known ARG: its own type is free
-  EXPECT_EQ(residue_cost(t.vdata[2], 3, 'D'), zero_share_cost);
+  EXPECT_DOUBLE_EQ(residue_cost(t.data, unknown, 'A'), -std::log(0.75));
+  EXPECT_DOUBLE_EQ(residue_cost(t.data, unknown, 'R'), -std::log(0.25));
+  EXPECT_EQ(residue_cost(t.data, unknown, 'D'), zero_share_cost);     // share 0
+  EXPECT_EQ(residue_cost(t.data, unknown, 'G'), zero_share_cost);     // no class in the atom list
+  EXPECT_EQ(residue_cost(t.data, t.vdata[1], 'A'), zero_share_cost);  // nothing fits
+  EXPECT_EQ(residue_cost(t.data, t.vdata[2], 'R'), 0.0);  // known ARG: its own type is free
+  EXPECT_EQ(residue_cost(t.data, t.vdata[2], 'D'), zero_share_cost);
 }
 
 TEST(SequenceAssignment, BestTotalRatherThanEachSpinSystemsBest) {

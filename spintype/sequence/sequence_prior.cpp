@@ -14,6 +14,8 @@ std::array<int, aa_count> residue_counts(const std::string& residues) {
 void apply_sequence_prior(ClassifierData& data, const std::string& residues) {
   const std::array<int, aa_count> counts = residue_counts(residues);
   for (int s = 0; s < data.spin_count; ++s)
-    for (int c = 0; c < data.class_count && c < aa_count; ++c)
-      data.vdata[s].proba[c] *= counts[static_cast<std::size_t>(c)] + prior_pseudo_count;
+    for (int c = 0; c < data.class_count; ++c)
+      data.vdata[s].proba[c] *=
+          counts[static_cast<std::size_t>(data.class_residue[static_cast<std::size_t>(c)])] +
+          prior_pseudo_count;
 }

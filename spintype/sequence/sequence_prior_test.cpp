@@ -39,6 +39,7 @@ TEST(SequencePrior, EachClassWeighsItsCountPlusATenth) {
   std::vector<SpinSystem> vdata = {unknown.spin, known.spin};
   ClassifierData data;
   data.class_count = 3;
+  data.class_residue = {0, 1, 2};
   data.spin_count = 2;
   data.vdata = vdata;
   apply_sequence_prior(data, "AARAGG");

@@ -87,6 +87,7 @@ TEST(SumMethod, ReportsOfBothMethodsAreIdentical) {
         vdata.push_back(s.spin);
   ClassifierData data;
   data.class_count = 20;
+  for (int c = 0; c < 20; ++c) data.class_residue.push_back(c);
   data.spin_count = 60;
   data.sdata = sdata;
   data.vdata = vdata;
@@ -129,13 +130,13 @@ TEST(SumMethod, BudgetKeepsTheEnumerationUpToItAndSwitchesAbove) {
   TenAtoms t;
   const std::vector<double> shifts = {3.05, 3.62, 3.33, 3.91, 3.18, 3.47};
   SpinFixture below, above;
-  make_spin(below, {shifts.begin(), shifts.begin() + 5});  // 10*9*8*7*6 = 30240 assignments
-  make_spin(above, shifts);                                 // 30240 * 5 = 151200
-  ASSERT_EQ(full_perm_terms(below.spin, t.f.stats), 30240.0);
-  ASSERT_EQ(full_perm_terms(above.spin, t.f.stats), 151200.0);
-  ASSERT_EQ(select_perm_terms(above.spin, t.f.stats), 151200.0);
-  ASSERT_LE(30240.0, enumeration_term_budget);
-  ASSERT_GT(151200.0, enumeration_term_budget);
+  make_spin(below, {shifts.begin(), shifts.begin() + 3});  // 10*9*8 = 720 assignments
+  make_spin(above, {shifts.begin(), shifts.begin() + 4});  // 720 * 7 = 5040
+  ASSERT_EQ(full_perm_terms(below.spin, t.f.stats), 720.0);
+  ASSERT_EQ(full_perm_terms(above.spin, t.f.stats), 5040.0);
+  ASSERT_EQ(select_perm_terms(above.spin, t.f.stats), 5040.0);
+  ASSERT_LE(720.0, enumeration_term_budget);
+  ASSERT_GT(5040.0, enumeration_term_budget);
   using M = SumMethod;
   for (bool selected : {false, true}) {
     auto proba = [&](const SpinFixture& s, SumMethod m) {
@@ -153,15 +154,15 @@ TEST(SumMethod, BudgetKeepsTheEnumerationUpToItAndSwitchesAbove) {
 TEST(SumMethod, CostsFollowTheMethodTheEnginesTake) {
   TenAtoms t;
   SpinFixture below, above;
-  make_spin(below, {3.1, 3.2, 3.3, 3.4, 3.5});
-  make_spin(above, {3.1, 3.2, 3.3, 3.4, 3.5, 3.6});
+  make_spin(below, {3.1, 3.2, 3.3});
+  make_spin(above, {3.1, 3.2, 3.3, 3.4});
   for (bool dependent : {false, true}) {
     const SumCost b = full_perm_cost(below.spin, t.f.stats, dependent);
-    EXPECT_EQ(b.terms, 30240.0);
+    EXPECT_EQ(b.terms, 720.0);
     EXPECT_EQ(b.dp_steps, 0.0);
     const SumCost a = full_perm_cost(above.spin, t.f.stats, dependent);
-    EXPECT_EQ(a.terms, dependent ? 151200.0 : 0.0) << dependent;
-    EXPECT_EQ(a.dp_steps, dependent ? 0.0 : 10 * 6 * 64.0) << dependent;  // n m 2^m
+    EXPECT_EQ(a.terms, dependent ? 5040.0 : 0.0) << dependent;
+    EXPECT_EQ(a.dp_steps, dependent ? 0.0 : 10 * 4 * 16.0) << dependent;  // n m 2^m
     const SumCost s = select_perm_cost(above.spin, t.f.stats, dependent);
     EXPECT_EQ(s.terms + s.dp_steps, a.terms + a.dp_steps) << dependent;
   }

@@ -120,6 +120,7 @@ double plain_select_dep_proba(const SpinSystem& s, const ResidueStats& r) {
 ClassifierData with_spin_systems(const ClassifierData& data, const std::vector<SpinSystem>& spins) {
   ClassifierData part;
   part.class_count = data.class_count;
+  part.class_residue = data.class_residue;
   part.key_count = data.key_count;
   part.sdata = data.sdata;
   part.vdata = spins;

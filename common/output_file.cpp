@@ -1,0 +1,111 @@
+#include "output_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The permissions fopen(path, "w") gives a new file: 0666 less the process's umask.
+mode_t new_file_mode() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+// The file a write to target lands in: the target, or what a symbolic link there points to
+// (a link is followed, not replaced). A link whose file does not exist yet is kept as named.
+std::string resolved_destination(const std::string& target) {
+  struct stat link;
+  if (lstat(target.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
+  char resolved[PATH_MAX];
+  return realpath(target.c_str(), resolved) != nullptr ? std::string(resolved) : target;
+}
+
+// Opens target itself for writing (a device, a pipe, a dangling link).
+bool open_in_place(OutputFile& out) {
+  out.temporary.clear();
+  out.fp = std::fopen(out.target.c_str(), "w");
+  return out.fp != nullptr;
+}
+
+}  // namespace
+
+bool output_open(OutputFile& out, const std::string& target) {
+  out = OutputFile{};
+  out.target = target;
+  out.destination = resolved_destination(target);
+  struct stat info;
+  const bool exists = stat(out.destination.c_str(), &info) == 0;
+  if (exists && !S_ISREG(info.st_mode)) return open_in_place(out);
+  if (!exists && out.destination != target) return open_in_place(out);  // dangling link
+  // An existing file the user may not write to stays refused, as opening it would be.
+  if (exists && access(out.destination.c_str(), W_OK) != 0) return false;
+  out.temporary = out.destination + ".XXXXXX";
+  const int fd = mkstemp(out.temporary.data());
+  if (fd < 0) {
+    out.temporary.clear();
+    return false;
+  }
+  const mode_t mode = exists ? (info.st_mode & 07777) : new_file_mode();
+  out.fp = fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
+  if (out.fp == nullptr) {
+    const int reason = errno;
+    close(fd);
+    std::remove(out.temporary.c_str());
+    out.temporary.clear();
+    errno = reason;
+    return false;
+  }
+  return true;
+}
+
+bool output_flush(OutputFile& out) {
+  if (out.fp == nullptr) return false;
+  errno = 0;
+  return std::fflush(out.fp) == 0 && !std::ferror(out.fp);
+}
+
+bool output_commit(OutputFile& out) {
+  if (out.fp == nullptr) return false;
+  errno = 0;
+  bool ok = std::fflush(out.fp) == 0 && !std::ferror(out.fp);
+  int reason = errno;
+  if (std::fclose(out.fp) != 0 && ok) {
+    ok = false;
+    reason = errno;
+  }
+  out.fp = nullptr;
+  if (out.temporary.empty()) {
+    errno = reason;
+    return ok;
+  }
+  if (ok && std::rename(out.temporary.c_str(), out.destination.c_str()) == 0) return true;
+  if (ok) reason = errno;
+  std::remove(out.temporary.c_str());
+  errno = reason;
+  return false;
+}
+
+void output_discard(OutputFile& out) {
+  if (out.fp != nullptr) std::fclose(out.fp);
+  out.fp = nullptr;
+  if (!out.temporary.empty()) std::remove(out.temporary.c_str());
+}
+
+bool stdout_flushed() {
+  errno = 0;
+  return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+const char* output_failure_reason() { return std::strerror(errno != 0 ? errno : EIO); }
+
+int stdout_status(int status) {
+  if (stdout_flushed()) return status;
+  std::fprintf(stderr, msg_stdout_failed, output_failure_reason());
+  return 1;
+}

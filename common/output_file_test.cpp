@@ -1,0 +1,77 @@
+#include "output_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The names in the folder of path other than path itself (a temporary left behind shows here).
+std::vector<std::string> others_beside(const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(fs::path(path).parent_path()))
+    if (e.path() != fs::path(path) &&
+        e.path().filename().string().rfind(fs::path(path).filename().string(), 0) == 0)
+      names.push_back(e.path().filename().string());
+  return names;
+}
+
+TEST(OutputFile, CommitReplacesTheTargetAndKeepsItsPermissions) {
+  const std::string path = write_temp_file("output_kept_mode.txt", "old\n");
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  OutputFile out;
+  ASSERT_TRUE(output_open(out, path));
+  std::fputs("new\n", out.fp);
+  EXPECT_EQ(read_file(path), "old\n");  // nothing reaches the target before the commit
+  ASSERT_TRUE(output_commit(out));
+  EXPECT_EQ(read_file(path), "new\n");
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  EXPECT_TRUE(others_beside(path).empty());
+}
+
+TEST(OutputFile, DiscardLeavesTheTargetAsItWas) {
+  const std::string path = write_temp_file("output_discarded.txt", "old\n");
+  OutputFile out;
+  ASSERT_TRUE(output_open(out, path));
+  std::fputs("new\n", out.fp);
+  output_discard(out);
+  EXPECT_EQ(read_file(path), "old\n");
+  EXPECT_TRUE(others_beside(path).empty());
+}
+
+TEST(OutputFile, ALinkIsFollowedNotReplaced) {
+  const std::string file = write_temp_file("output_linked.txt", "old\n");
+  const std::string link = file + ".link";
+  std::remove(link.c_str());
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  OutputFile out;
+  ASSERT_TRUE(output_open(out, link));
+  std::fputs("new\n", out.fp);
+  ASSERT_TRUE(output_commit(out));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(read_file(file), "new\n");
+}
+
+TEST(OutputFile, FailuresAreReportedWithTheirReason) {
+  OutputFile full;  // a device is written in place, and this one is always full
+  ASSERT_TRUE(output_open(full, "/dev/full"));
+  std::fputs("text\n", full.fp);
+  EXPECT_FALSE(output_commit(full));
+  EXPECT_EQ(errno, ENOSPC);
+  OutputFile nowhere;
+  EXPECT_FALSE(output_open(nowhere, "/nonexistent/folder/file.txt"));
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(nowhere.fp, nullptr);
+}
+
+}  // namespace
