@@ -138,7 +138,8 @@ class Evaluation:
         truth = read_truth(whole + ".truth")
         carbons = [a for a in own if a.startswith("C")]
         residues = sequence_length(whole + ".nef")
-        if (coverage(whole + ".nef", truth, carbons) < COVERAGE or len(truth) < MIN_SPINS or
+        if (coverage(whole + ".nef", truth, carbons) < self.args.coverage or
+                len(truth) < MIN_SPINS or
                 len(truth) < MIN_SPINS_PER_RESIDUE * residues):
             return None
         truth = read_truth(base + ".truth")
@@ -237,7 +238,7 @@ def write_markdown(ev, out, elapsed):
              "carry the data set's carbons (CA, CB except for glycine, C for withC), and it has "
              "at least %d spin systems and one for at least a quarter of its residues."
              % (args.folds, len(ev.entries), os.path.relpath(args.entries, ROOT), NOISE, SEED,
-                COVERAGE * 100, MIN_SPINS), ""]
+                args.coverage * 100, MIN_SPINS), ""]
     if args.every > 1:
         lines += ["Only every %d-th entry of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
@@ -301,6 +302,10 @@ def main():
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1,
                         help="spinassign runs at a time")
     parser.add_argument("--sets", default=",".join(SETS))
+    parser.add_argument("--coverage", type=float, default=COVERAGE,
+                        help="share of an entry's spin systems that must carry the data set's "
+                        "carbons for the entry to take part (0: every entry with enough spin "
+                        "systems)")
     parser.add_argument("--every", type=int, default=1,
                         help="run only every K-th entry of each fold (quick looks)")
     args = parser.parse_args()
