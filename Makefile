@@ -3,7 +3,8 @@
 #   make test   - every test, in the normal and in the sanitizer build
 #   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
-#   make evaluate - classification accuracy on the real BMRB entries (docs/accuracy.md)
+#   make evaluate - accuracy on the real BMRB entries: classification (docs/accuracy.md) and
+#                   sequential assignment (docs/assignment.md); EVALUATE_PARTS picks one
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
@@ -65,11 +66,16 @@ bench: build
 	cmake --build build -j $(JOBS) --target benchmarks
 	scripts/run-benchmarks.sh build
 
-# Debian's matplotlib belongs to the system's Python, so the script runs with /usr/bin/python3.
+# Debian's matplotlib belongs to the system's Python, so the scripts run with /usr/bin/python3.
+# EVALUATE_PARTS=classification or EVALUATE_PARTS=assignment runs one part only; EVALUATE_ARGS
+# and ASSIGNMENT_ARGS pass options to the two scripts.
+EVALUATE_PARTS ?= classification assignment
 EVALUATE_ARGS ?=
+ASSIGNMENT_ARGS ?=
 evaluate: build
 	@scripts/install-deps.sh python3 python3-matplotlib
-	/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS)
+	$(if $(filter classification,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS))
+	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -3,21 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
+#include "star_tokens.h"
 
-bool starts_with_nocase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-  return true;
-}
+namespace {
 
 bool needs_quotes(std::string_view value) {
   if (value.empty()) return true;
   if (value.find_first_of(" \t\v\f") != std::string_view::npos) return true;
   if (std::string_view("_#'\"$;[]").find(value[0]) != std::string_view::npos) return true;
   for (std::string_view keyword : {"data_", "save_", "loop_", "stop_", "global_"})
-    if (starts_with_nocase(value, keyword)) return true;
+    if (star_starts_with_nocase(value, keyword)) return true;
   return false;
 }
 

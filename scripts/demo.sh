@@ -9,15 +9,18 @@
 #      and, with the options that use what the user knows, the sequence (-seq) and the
 #      experiment (-unmeasured);
 #   4. starsheet turns the held-out entry into a table;
-#   5. the summary scores each method against the truth.
+#   5. the summary scores each method against the truth;
+#   6. spinlister -nef simulates the held-out entry's spin systems as triple-resonance
+#      experiments give them (own and i-1 CA/CB with H and N, some noise) and spinassign
+#      places them on the sequence, scored against the simulator's truth.
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
 out=$root/build/demo
-for program in shifttally spinlister spintype starsheet; do
+for program in shifttally spinlister spintype starsheet spinassign; do
   if [ ! -x "$bin/$program" ]; then
-    echo "The demo needs all four programs; $program is not built yet."
+    echo "The demo needs all five programs; $program is not built yet."
     exit 0
   fi
 done
@@ -60,6 +63,21 @@ for mode in cfpi cspi cspd; do classify all "$mode"; done
 classify all cspi -seq sequence.txt
 classify backbone cspi -unmeasured
 echo
+echo "Sequential assignment of the held-out entry's simulated spin systems:"
+awk '$1 ~ /^#/ || $2 == "H" || $2 == "N" || $2 == "CA" || $2 == "CB"' \
+  "$root/examples/atoms_backbone.in" >atoms_cacb.in
+"$bin/spinlister" -nef spin_systems.nef -noise 0.2,0.02 -af atoms_cacb.in \
+  -truth truth_nef.tsv "$entries/$held_out"
+start=$(date +%s.%N)
+"$bin/spinassign" -sf stats_backbone.txt -af "$root/examples/atoms_backbone.in" \
+  -o assigned.nef spin_systems.nef >assignment.tsv
+end=$(date +%s.%N)
+awk -F'\t' -v seconds="$(awk "BEGIN{print $end-$start}")" '
+  NR == FNR { truth[$1] = $3; next }
+  FNR > 1 { n++; right += truth[$1] == $3; if ($6 == "confident") { c++; cr += truth[$1] == $3 } }
+  END { printf "  %d spin systems   on the right residue %5.1f%%   confident %5.1f%% (right %5.1f%%)   %6.2f s\n",
+               n, 100 * right / n, 100 * c / n, c ? 100 * cr / c : 0, seconds }' truth_nef.tsv assignment.tsv
+echo
 echo "Outputs in $out:"
 echo "  stats_all.txt, stats_backbone.txt        statistics files (shifttally, with -pcc blocks)"
 echo "  correlations_*.tex                       correlation charts (shifttally -plcc)"
@@ -67,3 +85,5 @@ echo "  spin_systems_*.xml, truth_*.tsv          blind spin systems and their tr
 echo "  report_<atoms>_<mode>[options].txt       class reports (spintype)"
 echo "  sequence.txt                             the held-out protein's sequence (spinlister -seq)"
 echo "  table_syn12.tsv                          shift table of the held-out entry (starsheet)"
+echo "  spin_systems.nef, truth_nef.tsv          simulated spin systems and their truth (spinlister -nef)"
+echo "  assignment.tsv, assigned.nef             their placement on the sequence (spinassign)"

@@ -1,12 +1,11 @@
 #include "params.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "messages.h"
+#include "option_values.h"
 #include "output_file.h"
 #include "program_name.h"
 
@@ -24,33 +23,12 @@ void print_usage(FILE* stream, char** argv) {
   std::exit(1);
 }
 
-// A finite number that takes the whole of text (and ends at stop, when stop is not null).
-bool parse_number(const char* text, double& value, const char** stop = nullptr) {
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtod(text, &end);
-  if (end == text || errno != 0 || !std::isfinite(value)) return false;
-  if (stop != nullptr) *stop = end;
-  return stop != nullptr || *end == '\0';
-}
-
 // -noise C,H: two deviations, neither negative.
 bool parse_noise(const char* text, SimulationParams& simulation) {
   const char* comma = nullptr;
-  return parse_number(text, simulation.noise_c, &comma) && *comma == ',' &&
-         parse_number(comma + 1, simulation.noise_h) && simulation.noise_c >= 0 &&
+  return parse_finite_number(text, simulation.noise_c, &comma) && *comma == ',' &&
+         parse_finite_number(comma + 1, simulation.noise_h) && simulation.noise_c >= 0 &&
          simulation.noise_h >= 0;
-}
-
-// -seed N: a decimal number of 0 .. 2^64 - 1.
-bool parse_seed(const char* text, std::uint64_t& seed) {
-  if (*text < '0' || *text > '9') return false;
-  char* end = nullptr;
-  errno = 0;
-  const unsigned long long value = std::strtoull(text, &end, 10);
-  if (*end != '\0' || errno != 0) return false;
-  seed = value;
-  return true;
 }
 
 // Checks a simulation option's value; on a bad one, the message and the usage text end the run.
@@ -64,7 +42,7 @@ void take_simulation_value(const char* option, const char* value, SpinlisterPara
     ok = parse_noise(value, simulation);
     message = msg_bad_noise;
   } else if (std::strcmp(option, "-drop") == 0) {
-    ok = parse_number(value, simulation.drop) && simulation.drop >= 0 && simulation.drop <= 1;
+    ok = parse_finite_number(value, simulation.drop) && simulation.drop >= 0 && simulation.drop <= 1;
     message = msg_bad_drop;
   } else {
     ok = parse_seed(value, simulation.seed);

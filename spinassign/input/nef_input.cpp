@@ -1,0 +1,214 @@
+#include "input/nef_input.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "format_text.h"
+#include "messages.h"
+#include "nef_names.h"
+#include "residue_codes.h"
+
+namespace {
+
+std::string text_of(std::string_view s) { return std::string(s); }
+
+// Linkings after which the next residue is not joined to this one, and of a residue joined to
+// nothing before it (NEF 1.1: 'break' ends a link forward, 'single' and 'dummy' take no part).
+bool ends_link(std::string_view linking) {
+  return linking == "end" || linking == "break" || linking == "single" || linking == "dummy";
+}
+bool starts_chain(std::string_view linking) {
+  return linking == "start" || linking == "single" || linking == "dummy";
+}
+
+void read_sequence(const std::string& path, NefInput& input) {
+  const std::vector<NefSequenceRow>& rows = input.nef.sequence;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const NefSequenceRow& row = rows[i];
+    SequenceResidue residue{text_of(row.chain_code), text_of(row.sequence_code),
+                            text_of(row.residue_name), aa3_index(text_of(row.residue_name).c_str()),
+                            false};
+    residue.chain_start = i == 0 || rows[i - 1].chain_code != row.chain_code ||
+                          ends_link(rows[i - 1].linking) || starts_chain(row.linking);
+    if (residue.type < 0)
+      input.messages.push_back(format_text(msg_nonstandard_residue, residue.chain.c_str(),
+                                           residue.sequence_code.c_str(), residue.name.c_str(),
+                                           path.c_str(), row.line));
+    input.sequence.residues.push_back(std::move(residue));
+  }
+}
+
+// What the reading keeps for each spin system besides its record.
+struct SpinSource {
+  std::map<std::string, long> own_lines, copy_lines;  // atom -> line of its first shift
+  bool skipped = false;  // a residue that is not a standard amino acid: its rows are not used
+  bool named = false;    // a residue name was met for it
+};
+
+// NEF atom names not in the atom list, with their count and first line.
+struct UnusedName {
+  int rows = 0;
+  long line = 0;
+};
+
+struct Reading {
+  const std::string& path;
+  const ShiftStatistics& statistics;
+  NefInput& input;
+  NefResidueIndex index;  // the molecular system's residues by chain and sequence code
+  std::map<std::pair<std::string, std::string>, int> spin_by_code;  // (chain, code) -> spin
+  std::map<int, int> spin_by_residue;                               // residue -> fixed spin
+  std::vector<SpinSource> sources;
+  std::map<std::string, UnusedName> unused;
+};
+
+// The atom list's names for NEF atom name under residue type (AA3 index, -1 untyped): for an
+// untyped spin system, the name itself when some type has it, else its names under the first
+// amino acid for which they are all in the atom list.
+std::vector<std::string> atom_list_names(const Reading& reading, int type, std::string_view atom) {
+  std::vector<std::string> names;
+  const auto usable = [&](const std::vector<std::string_view>& found) {
+    for (std::string_view name : found)
+      if (!any_type_has_atom(reading.statistics, text_of(name))) return false;
+    return !found.empty();
+  };
+  if (type >= 0) {
+    for (std::string_view name : star_names_of_nef_atom(AA3[type], atom))
+      if (any_type_has_atom(reading.statistics, text_of(name))) names.push_back(text_of(name));
+    return names;
+  }
+  if (any_type_has_atom(reading.statistics, text_of(atom))) return {text_of(atom)};
+  for (const char* code : AA3) {
+    const std::vector<std::string_view> found = star_names_of_nef_atom(code, atom);
+    if (!usable(found)) continue;
+    for (std::string_view name : found) names.push_back(text_of(name));
+    return names;
+  }
+  return names;
+}
+
+// The spin system a row belongs to, started on its first row; -1 for rows that are not used.
+int spin_of(Reading& reading, const NefShiftRow& row, const NefPlace& place) {
+  NefInput& input = reading.input;
+  const bool of_residue = place.owner == NefOwner::residue || place.owner == NefOwner::residue_previous;
+  const std::pair<std::string, std::string> key{text_of(row.chain_code.text), text_of(place.code)};
+  if (of_residue) {
+    if (auto found = reading.spin_by_residue.find(place.residue); found != reading.spin_by_residue.end())
+      return found->second;
+  } else if (auto found = reading.spin_by_code.find(key); found != reading.spin_by_code.end()) {
+    return found->second;
+  }
+  const int s = static_cast<int>(input.spins.size());
+  SpinSystemShifts spin;
+  spin.name = text_of(place.code);
+  SpinSource source;
+  if (of_residue) {
+    const SequenceResidue& residue = input.sequence.residues[place.residue];
+    spin.fixed_residue = place.residue;
+    spin.known_type = residue.type;
+    source.skipped = residue.type < 0;
+    reading.spin_by_residue[place.residue] = s;
+  } else {
+    reading.spin_by_code[key] = s;
+  }
+  input.spins.push_back(std::move(spin));
+  input.chains.push_back(key.first);
+  reading.sources.push_back(std::move(source));
+  return s;
+}
+
+// A spin system's residue type from a row's residue name, the first time one is given.
+void take_type(Reading& reading, int s, const NefShiftRow& row) {
+  SpinSystemShifts& spin = reading.input.spins[s];
+  SpinSource& source = reading.sources[s];
+  const std::string name = text_of(row.residue_name.text);
+  if (spin.fixed_residue >= 0 || source.named || name == "." || name.empty()) return;
+  source.named = true;
+  spin.known_type = aa3_index(name.c_str());
+  if (spin.known_type < 0)
+    reading.input.messages.push_back(format_text(msg_unknown_type, spin.name.c_str(),
+                                                 reading.path.c_str(), row.line, name.c_str()));
+}
+
+// The type a copy row's atom names are read in: the residue before a fixed spin system's.
+int copy_type(const Reading& reading, const SpinSystemShifts& spin) {
+  const int r = spin.fixed_residue;
+  if (r <= 0 || reading.input.sequence.residues[r].chain_start) return -1;
+  return reading.input.sequence.residues[r - 1].type;
+}
+
+void add_row(Reading& reading, std::size_t i) {
+  NefInput& input = reading.input;
+  const NefShiftRow& row = input.nef.shifts[i];
+  const NefPlace place = nef_place(reading.index, row.chain_code.text, row.sequence_code.text);
+  const bool copy = place.owner == NefOwner::residue_previous ||
+                    place.owner == NefOwner::spin_system_previous;
+  const int s = spin_of(reading, row, place);
+  input.spin_of_row[i] = s;
+  input.copy_row[i] = copy;
+  if (!copy) take_type(reading, s, row);
+  SpinSystemShifts& spin = input.spins[s];
+  SpinSource& source = reading.sources[s];
+  if (source.skipped) return;
+  if (!std::isfinite(row.value)) {
+    input.messages.push_back(format_text(msg_bad_value, text_of(row.chain_code.text).c_str(),
+                                         text_of(row.sequence_code.text).c_str(),
+                                         text_of(row.atom_name).c_str(), reading.path.c_str(), row.line));
+    return;
+  }
+  const int type = copy ? copy_type(reading, spin) : spin.known_type;
+  const std::vector<std::string> names = atom_list_names(reading, type, row.atom_name);
+  if (names.empty()) {
+    if (spin.fixed_residue >= 0) return;  // only the links use a fixed residue's shifts
+    UnusedName& unused = reading.unused[text_of(row.atom_name)];
+    if (unused.rows++ == 0) unused.line = row.line;
+    return;
+  }
+  std::map<std::string, long>& lines = copy ? source.copy_lines : source.own_lines;
+  for (const std::string& name : names) {
+    auto [it, added] = lines.emplace(name, row.line);
+    if (!added) {
+      const std::string who = copy ? spin.name + "-1" : spin.name;
+      input.messages.push_back(format_text(msg_duplicate_atom, name.c_str(), who.c_str(),
+                                           reading.path.c_str(), it->second, row.line));
+      continue;
+    }
+    (copy ? spin.previous : spin.own).push_back({name, row.value});
+  }
+}
+
+}  // namespace
+
+NefInput read_nef_input(const std::string& path, std::string_view text,
+                        const ShiftStatistics& statistics) {
+  NefInput input;
+  const auto fail = [&](std::string message) {
+    input.messages.push_back(std::move(message));
+    input.failed = true;
+    return std::move(input);
+  };
+  if (!is_nef_text(text)) return fail(format_text(msg_not_nef, path.c_str()));
+  input.nef = read_nef_entry(text);
+  for (const StarProblem& problem : input.nef.problems)
+    input.messages.push_back(format_text(msg_star_problem, problem.fatal ? "Error" : "Warning",
+                                         problem.what.c_str(), path.c_str(), problem.line));
+  if (input.nef.failed) {
+    input.failed = true;
+    return input;
+  }
+  if (!input.nef.has_molecular_system) return fail(format_text(msg_no_molecular_system, path.c_str()));
+  if (!input.nef.has_shift_list) return fail(format_text(msg_no_shift_list, path.c_str()));
+  read_sequence(path, input);
+  Reading reading{path, statistics, input, nef_residue_index(input.nef.sequence), {}, {}, {}, {}};
+  input.spin_of_row.assign(input.nef.shifts.size(), -1);
+  input.copy_row.assign(input.nef.shifts.size(), 0);
+  for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
+  for (const auto& [name, unused] : reading.unused)
+    input.messages.push_back(format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows,
+                                         unused.line));
+  bool any = false;
+  for (const SpinSystemShifts& spin : input.spins) any = any || has_scored_shift(spin);
+  if (!any) return fail(format_text(msg_no_spin_system, path.c_str(), input.nef.shift_list_line));
+  return input;
+}

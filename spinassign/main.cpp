@@ -1,0 +1,91 @@
+// spinassign: places the unassigned spin systems of a NEF file on the residues of its molecular
+// system (sequential assignment). The steps run in the order their inputs need: the statistics
+// (whose atom list says which NEF atoms count), the NEF file, the search, then the outputs, the
+// table on standard output before the optional NEF file.
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "input/nef_input.h"
+#include "input/statistics_input.h"
+#include "messages.h"
+#include "options.h"
+#include "output_file.h"
+#include "output/assigned_nef.h"
+#include "output/assignment_table.h"
+#include "program_name.h"
+#include "replace_file.h"
+#include "search/place_spin_systems.h"
+#include "whole_file.h"
+
+namespace {
+
+// Warns when there are more spin systems to place than residues that can take one.
+void warn_about_surplus(const NefInput& input) {
+  int spins = 0, residues = 0;
+  std::vector<char> fixed(input.sequence.residues.size(), 0);
+  for (const SpinSystemShifts& spin : input.spins) {
+    if (spin.fixed_residue >= 0)
+      fixed[spin.fixed_residue] = 1;
+    else if (has_scored_shift(spin))
+      ++spins;
+  }
+  for (std::size_t r = 0; r < fixed.size(); ++r)
+    residues += !fixed[r] && can_hold_spin_system(input.sequence.residues[r]);
+  if (spins > residues) std::fprintf(stderr, msg_surplus, spins, residues, spins - residues);
+}
+
+// Writes text on standard output; false when not every byte got there.
+bool write_stdout(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const char* name = program_name(argv[0], "spinassign");
+  const CommandLine command = parse_command_line(argc, argv);
+  if (command.action == CommandAction::help) return write_stdout(usage_text(name)) ? 0 : 1;
+  if (command.action == CommandAction::version) {
+    std::printf(msg_version, name, spinassign_release);
+    return stdout_status(0);
+  }
+  if (command.action == CommandAction::fail) {
+    std::fputs((command.message + usage_text(name)).c_str(), stderr);
+    return 1;
+  }
+  const AssignOptions& options = command.options;
+
+  const StatisticsRead statistics = read_shift_statistics(options.stats_fname, options.atoms_fname);
+  if (!statistics.error.empty()) {
+    std::fputs(statistics.error.c_str(), stderr);
+    return 1;
+  }
+  std::string text;
+  if (!read_whole_file(options.nef_fname.c_str(), text)) {
+    std::fprintf(stderr, msg_cannot_read, options.nef_fname.c_str());
+    return 1;
+  }
+  const NefInput input = read_nef_input(options.nef_fname, text, statistics.statistics);
+  for (const std::string& message : input.messages) std::fputs(message.c_str(), stderr);
+  if (input.failed) return 1;
+  warn_about_surplus(input);
+
+  Progress progress;
+  if (isatty(fileno(stderr))) progress.stream = stderr;
+  const std::vector<SpinOutcome> outcomes =
+      place_spin_systems(statistics.statistics, input.spins, input.sequence, options.energy,
+                         options.search, &progress);
+
+  if (!write_stdout(assignment_table(input, outcomes))) {
+    std::fputs(msg_cannot_write_stdout, stderr);
+    return 1;
+  }
+  if (!options.output_fname.empty() &&
+      !replace_file(options.output_fname, assigned_nef_text(text, input, outcomes))) {
+    std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+// The statistics and the spin systems in the form the energy works on: atoms numbered once
+// (every atom the atom list names), each residue type's mean, deviation and missing fraction
+// as columns over those numbers, each spin system's own and i-1 shifts as rows with NaN where
+// there is no shift, and what the input measured at all.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/energy_params.h"
+#include "model/shift_statistics.h"
+#include "model/spin_system.h"
+
+struct TypeColumns {
+  std::vector<double> mean;       // by atom number, ppm
+  std::vector<double> deviation;  // by atom number, ppm; 0 when the type lacks the atom
+  std::vector<double> missing;    // by atom number, 0..1
+  std::vector<char> listed;       // 1 when the type has the atom with a usable deviation
+};
+
+struct ShiftRows {
+  std::vector<double> own;       // by atom number, ppm; NaN where absent
+  std::vector<double> previous;  // i-1 copies by atom number, ppm; NaN where absent
+  bool has_previous = false;     // at least one i-1 copy (else the i-1 side is no evidence)
+};
+
+struct ScoringModel {
+  std::vector<std::string> atoms;       // atom names, numbered
+  std::vector<char> kind;               // nucleus of each atom, 'H', 'C' or 'N'
+  std::vector<double> noise;            // its noise between two experiments, ppm
+  std::vector<double> typical_density;  // a typical type density of its shift, 1/ppm
+  std::array<TypeColumns, aa_count> types;
+  std::vector<ShiftRows> spins;         // one per spin system, input order
+  std::vector<char> own_measured;       // by atom: some spin system has an own shift of it
+  std::vector<char> previous_measured;  // by atom: some spin system has an i-1 copy of it
+  double loss = 0.0;                    // estimated fraction of shifts lost, 0..1
+  EnergyParams params;
+};
+
+// Numbers the atoms of statistics, compiles the type columns and the spin systems' rows (shifts
+// of atoms no residue type has are passed over), and estimates what the input measured.
+ScoringModel build_scoring_model(const ShiftStatistics& statistics,
+                                 const std::vector<SpinSystemShifts>& spins,
+                                 const EnergyParams& params);

@@ -1,0 +1,68 @@
+#include "options.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "spinassign");
+  return parse_command_line(static_cast<int>(args.size()), args.data());
+}
+
+TEST(Options, ValuesAndDefaults) {
+  const CommandLine line = parse({"-sf", "s.txt", "-af", "a.in", "-noise", "0.3,0.03", "-runs",
+                                  "6", "-steps", "500", "-seed", "18446744073709551615", "-o",
+                                  "out.nef", "in.nef"});
+  ASSERT_EQ(line.action, CommandAction::run) << line.message;
+  const AssignOptions& o = line.options;
+  EXPECT_EQ(o.stats_fname, "s.txt");
+  EXPECT_EQ(o.atoms_fname, "a.in");
+  EXPECT_EQ(o.nef_fname, "in.nef");
+  EXPECT_EQ(o.output_fname, "out.nef");
+  EXPECT_EQ(o.energy.noise_c, 0.3);
+  EXPECT_EQ(o.energy.noise_n, 0.3);
+  EXPECT_EQ(o.energy.noise_h, 0.03);
+  EXPECT_EQ(o.search.runs, 6);
+  EXPECT_EQ(o.search.steps_per_spin, 500);
+  EXPECT_EQ(o.search.seed, 18446744073709551615ULL);
+  const AssignOptions defaults = parse({"-sf", "s", "-af", "a", "in.nef"}).options;
+  EXPECT_EQ(defaults.search.seed, 1u);
+  EXPECT_EQ(defaults.energy.noise_c, 0.2);
+}
+
+TEST(Options, HelpAndVersionDecideFirst) {
+  EXPECT_EQ(parse({"-x", "-h"}).action, CommandAction::fail);
+  EXPECT_EQ(parse({"--help", "-x"}).action, CommandAction::help);
+  EXPECT_EQ(parse({"-v"}).action, CommandAction::version);
+}
+
+TEST(Options, Refusals) {
+  const struct {
+    std::vector<const char*> args;
+    const char* message;
+  } cases[] = {
+      {{"-sf", "s", "-af", "a"}, "Error: no NEF file given.\n"},
+      {{"-sf", "s", "in.nef"}, "Error: -sf stats_file and -af atom_list are mandatory.\n"},
+      {{"-sf", "s", "-af", "a", "x.nef", "y.nef"},
+       "Error: only one NEF file can be given ('x.nef' and 'y.nef').\n"},
+      {{"-sf"}, "Error: you should provide a value for the '-sf' option.\n"},
+      {{"-cspi"}, "Error: unknown tag: '-cspi'\n"},
+      {{"-noise", "0.2"},
+       "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '0.2'.\n"},
+      {{"-noise", "0,0.02"},
+       "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '0,0.02'.\n"},
+      {{"-runs", "0"}, "Error: -runs takes a whole number from 1 to 1000, not '0'.\n"},
+      {{"-steps", "1e3"}, "Error: -steps takes a whole number from 1 to 10000000, not '1e3'.\n"},
+      {{"-seed", "-1"},
+       "Error: -seed takes a whole number from 0 to 18446744073709551615, not '-1'.\n"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine line = parse(c.args);
+    EXPECT_EQ(line.action, CommandAction::fail) << c.message;
+    EXPECT_EQ(line.message, c.message);
+  }
+}
+
+}  // namespace
