@@ -16,21 +16,19 @@
 namespace {
 
 constexpr double minus_infinity = -std::numeric_limits<double>::infinity();
-constexpr double negligible_log = -69.0;  // log(1e-30)
 
 // One (spin system, class, statistics set) term of a spin system's likelihood.
 struct OffsetTerm {
   int spin;                    // spin system, index in data.vdata
   ResidueStats view;           // the class's statistics in the set, as the spin system sees
                                // them (unmeasured.h)
-  double log_fixed;            // log of prior times set weight times the proton factor
 };
 
-// The terms of every spin system that has a carbon or nitrogen shift, grouped by spin system.
+// The terms of every spin system that has a carbon or nitrogen shift, grouped by spin system;
+// a term's fixed factor is prior times set weight times the proton factor.
 struct OffsetModel {
   std::vector<OffsetTerm> terms;
-  std::vector<std::size_t> first;     // terms of spin system i: first[i] .. first[i + 1] - 1
-  std::vector<double> log_outlier;    // per spin system: log of its floor likelihood
+  OffsetTerms sums;                           // the likelihood's shape, term by term
   std::deque<std::vector<double>> seen_miss;  // what the views' missing fractions point into
 };
 
@@ -59,24 +57,6 @@ void factor_logs(const ClassifierData& data, const OffsetModel& model, int t, do
   logs.resize(model.terms.size());
   for (std::size_t j = 0; j < model.terms.size(); ++j)
     logs[j] = type_log(data, model.terms[j], t, offset, scratch);
-}
-
-// The log-likelihood of the input given the carbon and nitrogen factors of every term.
-double log_likelihood(const OffsetModel& model, const double* carbon, const double* nitrogen) {
-  double total = 0.0;
-  for (std::size_t i = 0; i + 1 < model.first.size(); ++i) {
-    double top = model.log_outlier[i];
-    for (std::size_t j = model.first[i]; j < model.first[i + 1]; ++j)
-      top = std::max(top, model.terms[j].log_fixed + carbon[j] + nitrogen[j]);
-    double sum = std::exp(model.log_outlier[i] - top);
-    for (std::size_t j = model.first[i]; j < model.first[i + 1]; ++j) {
-      // A term below 1e-30 of the largest changes no digit that matters.
-      const double relative = model.terms[j].log_fixed + carbon[j] + nitrogen[j] - top;
-      if (relative > negligible_log) sum += std::exp(relative);
-    }
-    total += top + std::log(sum);
-  }
-  return total;
 }
 
 // Without a sequence, each class weighs the number of its residues behind the statistics (the
@@ -112,10 +92,13 @@ void add_terms(const ClassifierData& data, OffsetModel& model, int s,
     const double w = weight != nullptr ? (*weight)[static_cast<std::size_t>(c)] : 1.0;
     if (w <= 0.0 || engine_skipped(spin, stats)) continue;
     std::vector<double>& miss = model.seen_miss.emplace_back();
-    OffsetTerm term{s, class_as_seen(spin, stats, unobserved, miss), 0.0};
-    term.log_fixed = std::log(prior[static_cast<std::size_t>(c)] * w) +
-                     type_log(data, term, type_H, 0.0, scratch);
-    if (term.log_fixed > minus_infinity) model.terms.push_back(term);
+    const OffsetTerm term{s, class_as_seen(spin, stats, unobserved, miss)};
+    const double log_fixed = std::log(prior[static_cast<std::size_t>(c)] * w) +
+                             type_log(data, term, type_H, 0.0, scratch);
+    if (log_fixed > minus_infinity) {
+      model.terms.push_back(term);
+      model.sums.log_fixed.push_back(log_fixed);
+    }
   }
 }
 
@@ -123,7 +106,7 @@ OffsetModel build_model(const ClassifierData& data, StructureStats* structure,
                         UnobservedType unobserved, const std::vector<double>& prior,
                         FactorScratch& scratch) {
   OffsetModel model;
-  model.first.push_back(0);
+  model.sums.first.push_back(0);
   for (int s = 0; s < data.spin_count; ++s) {
     const SpinSystem& spin = data.vdata[static_cast<std::size_t>(s)];
     if (spin.C_num + spin.N_num == 0 || !within_programming(spin)) continue;
@@ -134,39 +117,10 @@ OffsetModel build_model(const ClassifierData& data, StructureStats* structure,
     } else {
       add_terms(data, model, s, data.sdata, nullptr, prior, unobserved, scratch);
     }
-    model.first.push_back(model.terms.size());
-    model.log_outlier.push_back(spin.tot_num * std::log(reref_outlier_density));
+    model.sums.first.push_back(model.terms.size());
+    model.sums.log_outlier.push_back(spin.tot_num * std::log(reref_outlier_density));
   }
   return model;
-}
-
-// The offset on the grid of index i, ppm.
-double grid_offset(int i) { return -reref_range + i * reref_grid_step; }
-
-// Largest log-likelihood over the offsets of one nucleus in [low, high] by golden-section
-// search, the other nucleus's factors fixed; returns the offset.
-template <class Evaluate>
-double golden_section(double low, double high, Evaluate evaluate) {
-  const double ratio = (std::sqrt(5.0) - 1.0) / 2.0;
-  double a = low, b = high;
-  double x1 = b - ratio * (b - a), x2 = a + ratio * (b - a);
-  double f1 = evaluate(x1), f2 = evaluate(x2);
-  while (b - a > reref_tolerance) {
-    if (f1 >= f2) {
-      b = x2;
-      x2 = x1;
-      f2 = f1;
-      x1 = b - ratio * (b - a);
-      f1 = evaluate(x1);
-    } else {
-      a = x1;
-      x1 = x2;
-      f1 = f2;
-      x2 = a + ratio * (b - a);
-      f2 = evaluate(x2);
-    }
-  }
-  return (a + b) / 2.0;
 }
 
 }  // namespace
@@ -190,66 +144,12 @@ ReferencingOffsets estimate_offsets(ClassifierData& data, StructureStats* struct
   FactorScratch scratch;
   const OffsetModel model = build_model(data, structure, unobserved, prior, scratch);
 
-  // Each offset is first searched on the grid with the other held (carbon, nitrogen, carbon
-  // again: they interact only through the class that explains a spin system), then refined
-  // around its grid point, again in turn, twice. A nucleus that is not fitted stays at 0.
-  const int grid = static_cast<int>(std::lround(2 * reref_range / reref_grid_step)) + 1;
-  const int zero = grid / 2;
-  std::vector<std::vector<double>> carbon(static_cast<std::size_t>(grid));
-  std::vector<std::vector<double>> nitrogen(static_cast<std::size_t>(grid));
-  for (int i = 0; i < grid; ++i) {
-    if (fit_carbon || i == zero)
-      factor_logs(data, model, type_C, grid_offset(i), scratch, carbon[static_cast<std::size_t>(i)]);
-    if (fit_nitrogen || i == zero)
-      factor_logs(data, model, type_N, grid_offset(i), scratch, nitrogen[static_cast<std::size_t>(i)]);
-  }
-  int best_c = zero, best_n = zero;
-  double best = log_likelihood(model, carbon[static_cast<std::size_t>(zero)].data(),
-                               nitrogen[static_cast<std::size_t>(zero)].data());
-  // The grid index of the best offset of one nucleus, the other held; of equal likelihoods
-  // the one nearest 0.
-  auto scan = [&](bool of_carbon) {
-    int best_i = of_carbon ? best_c : best_n;
-    for (int i = 0; i < grid; ++i) {
-      const double ll =
-          log_likelihood(model, carbon[static_cast<std::size_t>(of_carbon ? i : best_c)].data(),
-                         nitrogen[static_cast<std::size_t>(of_carbon ? best_n : i)].data());
-      if (ll > best || (ll == best && std::abs(i - zero) < std::abs(best_i - zero))) {
-        best = ll;
-        best_i = i;
-      }
-    }
-    return best_i;
-  };
-  if (fit_carbon) best_c = scan(true);
-  if (fit_nitrogen) best_n = scan(false);
-  if (fit_carbon && fit_nitrogen) best_c = scan(true);
-  double dc = grid_offset(best_c), dn = grid_offset(best_n);
-  if (best > minus_infinity) {
-    std::vector<double> c_logs = carbon[static_cast<std::size_t>(best_c)];
-    std::vector<double> n_logs = nitrogen[static_cast<std::size_t>(best_n)];
-    std::vector<double> trial;
-    const double low_c = dc - reref_grid_step, high_c = dc + reref_grid_step;
-    const double low_n = dn - reref_grid_step, high_n = dn + reref_grid_step;
-    for (int round = 0; round < 2; ++round) {
-      if (fit_carbon) {
-        dc = golden_section(low_c, high_c, [&](double offset) {
-          factor_logs(data, model, type_C, offset, scratch, trial);
-          return log_likelihood(model, trial.data(), n_logs.data());
-        });
-        factor_logs(data, model, type_C, dc, scratch, c_logs);
-      }
-      if (fit_nitrogen) {
-        dn = golden_section(low_n, high_n, [&](double offset) {
-          factor_logs(data, model, type_N, offset, scratch, trial);
-          return log_likelihood(model, c_logs.data(), trial.data());
-        });
-        factor_logs(data, model, type_N, dn, scratch, n_logs);
-      }
-    }
-  }
-  offsets.carbon = fit_carbon ? dc : 0.0;
-  offsets.nitrogen = fit_nitrogen ? dn : 0.0;
+  search_offsets(model.sums, fit_carbon, fit_nitrogen,
+                 [&](OffsetNucleus nucleus, double offset, std::vector<double>& logs) {
+                   factor_logs(data, model, nucleus == OffsetNucleus::carbon ? type_C : type_N,
+                               offset, scratch, logs);
+                 },
+                 offsets);
   return offsets;
 }
 

@@ -14,33 +14,8 @@
 
 #include "classifier_data.h"
 #include "modes/unmeasured.h"
+#include "offset_search.h"
 #include "structure_stats.h"
-
-// Fewest shifts of a nucleus in the input for an offset to be estimated; with fewer, that
-// nucleus's offset is 0 (and a warning says so).
-inline constexpr int reref_min_shifts = 10;
-
-// Offsets searched, ppm: a grid of reref_grid_step over -reref_range..+reref_range, refined
-// around the best grid point to reref_tolerance. Referencing errors of deposited data are
-// a few ppm at most (TMS against DSS is about 2 ppm in 13C).
-inline constexpr double reref_range = 5.0;
-inline constexpr double reref_grid_step = 0.25;
-inline constexpr double reref_tolerance = 0.002;
-
-// Density (per ppm) given to each shift of a spin system that no class explains: the spin
-// system's likelihood never falls below that of a spin system of such shifts, so one misfit
-// (a shift of another spin system, a typing error) cannot pull the offsets its way. The
-// threshold of the selected-permutation methods (about five standard deviations).
-inline constexpr double reref_outlier_density = 1e-6;
-
-// The estimate.
-struct ReferencingOffsets {
-  double carbon = 0.0;     // offset of the 13C shifts, ppm (to be subtracted)
-  double nitrogen = 0.0;   // offset of the 15N shifts, ppm
-  int spin_systems = 0;    // spin systems with a carbon or nitrogen shift (those estimated from)
-  int carbon_shifts = 0;   // 13C shifts in the input
-  int nitrogen_shifts = 0; // 15N shifts in the input
-};
 
 // Estimates the offsets of data's spin systems under data's class statistics, or under the
 // mixture of structure when given (for spin systems with a carbon shift, structure_mixture.h).
