@@ -30,7 +30,10 @@ template <class... Args>
 [[noreturn]] void fail_with_usage(const TallyParams& params, char** argv, int level,
                                   const char* format, Args... args) {
   if (params.verbosity >= level) {
-    std::fprintf(stderr, format, args...);
+    if constexpr (sizeof...(args) == 0)
+      std::fputs(format, stderr);  // a message without fields is printed as it stands
+    else
+      std::fprintf(stderr, format, args...);
     print_usage(stderr, argv);
   }
   std::exit(1);
