@@ -25,6 +25,8 @@ struct ResidueStats {
   double** cov = nullptr;      // atom_num row pointers into one atom_num^2 block, ppm^2
   char* atom_type = nullptr;   // type letter H, C or N by atom index
   int cov_missing = 0;         // 1 when the class has rows but the file has no covariance block
+  int residues = 0;            // residues of this type the statistics come from (a row's count
+                               // plus missing); 0 without a selected row
 };
 
 // One spin system of the stream on standard input.

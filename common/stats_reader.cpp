@@ -117,6 +117,7 @@ void read_table(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
     stats.std_dev[i] = deviation;
     stats.miss[i] = percentage / 100.0;
     stats.atom_type[i] = letter;
+    stats.residues = count + missing;  // the same in every row of the residue
     if (letter == 'H') ++stats.H_num;
     if (letter == 'C') ++stats.C_num;
     if (letter == 'N') ++stats.N_num;

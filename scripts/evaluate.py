@@ -9,7 +9,11 @@ set, and spintype classifies them entry by entry with each method and option set
 - the methods alone, without options;
 - for the selected-permutation methods (the option comparison): -unmeasured; -seq, scored
   twice: on the report lines (the composition prior) and on the "#" assignment block (the
-  global assignment to the sequence); statistics with -outliers K; and combinations of these.
+  global assignment to the sequence); statistics with -outliers K; and combinations of these;
+- for every method: statistics by secondary structure (shifttally -ss, spintype -ss),
+  re-referencing (-reref) and both, on the test entries as they are and on copies of them with
+  +1.5 ppm added to every 13C shift (also without options there); and the best combination
+  with -ss.
 
 A spin system is a top-k hit when its true residue type is among the first k classes of its
 report line (classes under a share of 0.01 are not printed and cannot be hits); for the
@@ -19,7 +23,7 @@ without options and each best combination.
 
 Usage: scripts/evaluate.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
                            [--modes cspi,cspd,...] [--cfpd-atoms cacb,backbone]
-                           [--outliers 4,6,8]
+                           [--outliers 4,6,8] [--atoms cacb,backbone,all]
 """
 import argparse
 import collections
@@ -53,6 +57,9 @@ OPTION_MODES = ("cspi", "cspd")
 # so that every candidate can be tried; the choice is then applied to the other option modes.
 CHOOSING_MODE = "cspi"
 
+# The statistics and referencing options compared on every method: (-ss, -reref).
+STRUCTURE_OPTIONS = ((False, False), (True, False), (False, True), (True, True))
+
 # Spin systems split by what they carry: (name, test on the counts of H, C and N shifts).
 SPLITS = [
     ("all spin systems", lambda h, c, n: True),
@@ -62,11 +69,15 @@ SPLITS = [
 ]
 
 BLOCK_ASSIGNED = re.compile(r"^#\s*(\d+): ([A-Z])\s+(\d+) \(")
+# What the mis-referenced copies of the test entries add to every 13C shift, ppm.
+CARBON_MOVE = 1.5
 
 
 # One spintype run per test entry: a method, the statistics (0 = as harvested, else the K of
-# -outliers) and the options.
-Run = collections.namedtuple("Run", "atoms mode outliers unmeasured seq")
+# -outliers) and the options; ss: the statistics by secondary structure (-ss), reref: -reref,
+# shifted: the test entries' copies with every 13C shift moved by CARBON_MOVE.
+Run = collections.namedtuple("Run", "atoms mode outliers unmeasured seq ss reref shifted",
+                             defaults=(False, False, False))
 # One row of the tables: a run, and what is scored (the report lines, or the assignment block).
 Row = collections.namedtuple("Row", "run scored")
 
@@ -100,6 +111,17 @@ def shift_counts(stream_text):
     return [(c["H"], c["C"], c["N"]) for c in counts]
 
 
+def carbons_moved(stream_text, ppm):
+    """The stream with ppm added to every 13C shift (a data set referenced off by ppm)."""
+    out, moving = [], False
+    for line in stream_text.splitlines(True):
+        if moving:
+            line = " ".join("%.10g" % round(float(v) + ppm, 6) for v in line.split()) + "\n"
+        moving = line.startswith("  <cs ") and 'type="C"' in line
+        out.append(line)
+    return "".join(out)
+
+
 def run(cmd, stdin=None, check=True):
     result = subprocess.run(cmd, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     if check and result.returncode != 0:
@@ -129,8 +151,14 @@ def label(run):
         options.append("-unmeasured")
     if run.seq:
         options.append("-seq")
+    if run.ss:
+        options.append("-ss")
+    if run.reref:
+        options.append("-reref")
     if run.outliers:
         options.append("outliers %g" % run.outliers)
+    if run.shifted:
+        options.append("13C %+g ppm" % CARBON_MOVE)
     return " ".join(options)
 
 
@@ -145,8 +173,14 @@ def picture_name(row):
         parts.append("unmeasured")
     if row.run.seq:
         parts.append("seq" + ("-assignment" if row.scored == "block" else "-prior"))
+    if row.run.ss:
+        parts.append("ss")
+    if row.run.reref:
+        parts.append("reref")
     if row.run.outliers:
         parts.append("outliers%g" % row.run.outliers)
+    if row.run.shifted:
+        parts.append("shifted")
     return "confusion_%s.png" % "_".join(parts)
 
 
@@ -167,6 +201,10 @@ class Evaluation:
     def stats_file(self, atoms, fold, outliers):
         return os.path.join(self.work, "stats_%s_%d_%g.txt" % (atoms, fold, outliers))
 
+    def structure_prefix(self, atoms, fold, outliers):
+        """The prefix of the three statistics files by secondary structure (shifttally -ss)."""
+        return self.stats_file(atoms, fold, outliers) + ".ss"
+
     def prepare(self, atoms):
         """Statistics of every fold (as harvested and with each -outliers K) and the blind
         spin systems, truth and sequence of every test entry."""
@@ -181,8 +219,8 @@ class Evaluation:
                 with open(listing) as f:
                     extra = ["-outliers", "%g" % outliers] if outliers else []
                     run([os.path.join(args.bin, "shifttally"), "-verb", "0", "-i", atom_file,
-                         "-o", self.stats_file(atoms, k, outliers), "-bd", args.entries] + extra,
-                        stdin=f)
+                         "-o", self.stats_file(atoms, k, outliers), "-bd", args.entries,
+                         "-ss", self.structure_prefix(atoms, k, outliers)] + extra, stdin=f)
             for entry in test:
                 base = os.path.join(self.work, "%s_%s" % (atoms, entry))
                 listed = run([os.path.join(args.bin, "spinlister"), "-af", atom_file, "-unknown",
@@ -190,6 +228,8 @@ class Evaluation:
                               os.path.join(args.entries, entry)])
                 with open(base + ".xml", "wb") as out:
                     out.write(listed.stdout)
+                with open(base + ".shifted.xml", "w") as out:
+                    out.write(carbons_moved(listed.stdout.decode(), CARBON_MOVE))
                 with open(base + ".truth") as t:
                     truth = [line.split("\t")[2].strip() for line in t if not line.startswith("#")]
                 tests.append((k, entry, base + ".xml", base + ".seq", truth,
@@ -204,13 +244,19 @@ class Evaluation:
 
         def one(test):
             k, entry, stream, sequence, truth, counts = test
-            cmd = [os.path.join(args.bin, "spintype"), "-sf",
-                   self.stats_file(run_key.atoms, k, run_key.outliers), "-af", atom_file,
-                   "-" + run_key.mode]
+            statistics = ["-sf", self.stats_file(run_key.atoms, k, run_key.outliers)]
+            if run_key.ss:
+                statistics += ["-ss", self.structure_prefix(run_key.atoms, k, run_key.outliers)]
+            cmd = [os.path.join(args.bin, "spintype")] + statistics + ["-af", atom_file,
+                                                                        "-" + run_key.mode]
             if run_key.unmeasured:
                 cmd.append("-unmeasured")
             if run_key.seq:
                 cmd += ["-seq", sequence]
+            if run_key.reref:
+                cmd.append("-reref")
+            if run_key.shifted:
+                stream = stream[:-len(".xml")] + ".shifted.xml"
             start = time.time()
             with open(stream) as f:
                 result = run(cmd, stdin=f, check=False)
@@ -248,7 +294,7 @@ def evaluate(args):
     ev = Evaluation(args)
     shown = []  # rows in table order
     choices = {}  # atoms -> (chosen K, best combination run of the choosing mode)
-    for atoms in ATOM_SETS:
+    for atoms in args.atoms:
         ev.prepare(atoms)
         print("%s atoms: inputs ready" % atoms, file=sys.stderr)
         modes = [m for m in args.modes if m != "cfpd" or atoms in args.cfpd_atoms]
@@ -290,6 +336,22 @@ def evaluate(args):
                 shown.append(Row(r, "report"))
                 if r.seq:
                     shown.append(Row(r, "block"))
+        # Statistics by secondary structure and re-referencing, for every method, on the test
+        # entries as they are and moved by CARBON_MOVE in 13C; then the best combination with
+        # the statistics by secondary structure.
+        for mode in modes:
+            runs = [Run(atoms, mode, 0, False, False, ss, reref, shifted)
+                    for shifted in (False, True) for ss, reref in STRUCTURE_OPTIONS
+                    if shifted or ss or reref]
+            for r in runs:
+                ev.classify(r)
+                shown.append(Row(r, "report"))
+        for mode in option_modes:
+            r = choices[atoms][1]._replace(mode=mode, ss=True)
+            ev.classify(r)
+            shown.append(Row(r, "report"))
+            if r.seq:
+                shown.append(Row(r, "block"))
     return ev, shown, choices
 
 
@@ -317,8 +379,13 @@ def write_confusion(path, hits, title):
 
 
 def reference_row(row):
-    """The row of the same method without options, for a row of the option comparison."""
-    return Row(Run(row.run.atoms, row.run.mode, 0, False, False), "report")
+    """The row of the same method without options, for a row of the option comparison: on the
+    moved copies of the entries the one on those copies (for that row itself, the one on the
+    entries as they are, so that its gain is what the mis-referencing costs)."""
+    plain = Run(row.run.atoms, row.run.mode, 0, False, False)
+    if row.run.shifted and label(row.run) != label(plain._replace(shifted=True)):
+        plain = plain._replace(shifted=True)
+    return Row(plain, "report")
 
 
 def fraction_cell(hits, block, digits):
@@ -357,6 +424,72 @@ def reference_paragraph(ev, shown):
             " and ".join(figures), ""]
 
 
+def structure_section(ev, shown):
+    """Tables of the statistics by secondary structure and of re-referencing: top-1 of every
+    method with and without -ss and -reref, on the entries as they are and moved in 13C, over
+    all spin systems and over those with at least two carbon shifts; then the differences the
+    options make."""
+    def hits(run, keep):
+        return [h for h in ev.hits[Row(run, "report")] if keep(*h[2])]
+
+    methods = []  # (atoms, mode) in table order
+    for row in shown:
+        key = (row.run.atoms, row.run.mode)
+        if row.run.ss and not row.run.seq and not row.run.unmeasured and key not in methods:
+            methods.append(key)
+    if not methods:
+        return []
+    columns = [(shifted, ss, reref) for shifted in (False, True) for ss, reref in STRUCTURE_OPTIONS]
+    names = ["%s%s" % (label(Run("", "", 0, False, False, ss, reref)) or "plain",
+                       " (13C %+g)" % CARBON_MOVE if shifted else "") for shifted, ss, reref in columns]
+    lines = ["## Statistics by secondary structure and re-referencing", "",
+             "`-ss`: spintype with the three statistics files of `shifttally -ss` (helix, strand, "
+             "coil; residues labelled by their secondary shift averaged over the residue and its "
+             "neighbours, cut at +-1.0 ppm); `-reref`: 13C and 15N offsets estimated per entry "
+             "and subtracted. *(13C %+g)*: the test entries' copies with %+g ppm on every 13C "
+             "shift, classified with the same statistics. Top-1 over all spin systems, then over "
+             "the spin systems with at least 2 carbon shifts." % (CARBON_MOVE, CARBON_MOVE), "",
+             "How the choices were made. Several were measured on the entries these tables are "
+             "scored on, which flatters them slightly: the cut at +-1.0 ppm comes from the "
+             "method's literature, and cuts of 0.5 and 1.5 ppm gave top-1 within 0.005 of it; "
+             "the window (the residue and its two neighbours) was measured better than the "
+             "residue alone or five residues; spin systems without any carbon shift are scored "
+             "under the usual statistics, because under the three files they lost top-1; the "
+             "`-reref` prior is each type's share of the training residues, because equal "
+             "weights cost correctly referenced entries 0.004 (each of these on one fold, "
+             "backbone atoms, -cfpd or -cfpi; the figures are in shifttally's and spintype's "
+             "READMEs). Not tuned: the weights of the three files (the share of the type's "
+             "training residues in each, counted from the files) and the offset search (a grid "
+             "of 0.25 ppm over +-5 ppm, then golden-section search to 0.002 ppm).", ""]
+    for title, keep in (SPLITS[0], SPLITS[2]):
+        lines += ["Top-1, %s:" % title, "",
+                  "| atoms | method | " + " | ".join(names) + " |",
+                  "| --- | --- |" + " ---: |" * len(names)]
+        for atoms, mode in methods:
+            cells = ["%.3f" % rate(hits(Run(atoms, mode, 0, False, False, ss, reref, shifted), keep), 1)
+                     for shifted, ss, reref in columns]
+            lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join(cells)))
+        lines.append("")
+    lines += ["What the options change (top-1 differences): `-ss` gain over all spin systems and "
+              "over those with at least 2 carbon shifts; the cost of `-reref` on the entries as "
+              "they are, alone and with `-ss`; `-ss -reref` on the moved entries against "
+              "`-ss -reref` and against `-ss` on the entries as they are.", "",
+              "| atoms | method | -ss, all | -ss, >= 2 C | -reref | -ss -reref vs -ss | "
+              "moved vs as is (-ss -reref) | moved -ss -reref vs -ss |",
+              "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |"]
+    for atoms, mode in methods:
+        def top1(ss, reref, shifted=False, keep=SPLITS[0][1]):
+            return rate(hits(Run(atoms, mode, 0, False, False, ss, reref, shifted), keep), 1)
+        two_c = SPLITS[2][1]
+        values = [top1(True, False) - top1(False, False),
+                  top1(True, False, keep=two_c) - top1(False, False, keep=two_c),
+                  top1(False, True) - top1(False, False), top1(True, True) - top1(True, False),
+                  top1(True, True, True) - top1(True, True), top1(True, True, True) - top1(True, False)]
+        lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join("%+.3f" % (round(v, 3) + 0.0)
+                                                                    for v in values)))
+    return lines + [""]
+
+
 def write_markdown(args, ev, shown, choices):
     os.makedirs(args.out, exist_ok=True)
     lines = ["# Classification accuracy on real BMRB entries", "",
@@ -371,11 +504,14 @@ def write_markdown(args, ev, shown, choices):
              % (args.folds, len(ev.entries), os.path.relpath(args.entries, ROOT)), "",
              "Options: `-unmeasured` (a type without shifts weighs 1), `-seq` (composition prior "
              "on the report lines, global assignment in the block), *outliers K* (statistics "
-             "built with `shifttally -outliers K`). The outlier threshold and the best "
+             "built with `shifttally -outliers K`), `-ss` (statistics by secondary structure, "
+             "`shifttally -ss`), `-reref` (13C and 15N offsets estimated and removed), *13C "
+             "%+g ppm* (the test entries with every 13C shift moved). The outlier threshold and "
+             "the best "
              "combination are chosen on -%s, per atom set, by top-1 over all spin systems, and "
              "applied unchanged to the other methods; the choice is made on the same entries it "
              "is scored on (three thresholds and four combinations tried), which flatters it "
-             "slightly." % CHOOSING_MODE, ""]
+             "slightly." % (CARBON_MOVE, CHOOSING_MODE), ""]
     for atoms, (k, best) in choices.items():
         lines.append("- %s atoms: outliers %g chosen; best combination `%s`." % (
             atoms, k, label(best)))
@@ -393,6 +529,7 @@ def write_markdown(args, ev, shown, choices):
             ev.top1(optioned) - ev.top1(plain)))
     lines += ["", "The whole evaluation took %.1f minutes (%d spintype runs at a time)."
               % (ev.elapsed / 60, args.jobs), ""]
+    lines += structure_section(ev, shown)
     lines += ["## Every method and option set", "",
               "Top-1 gain: against the same method without options.", "",
               "| atoms | method and options | spin systems | top-1 | top-3 | top-1 gain | "
@@ -462,11 +599,14 @@ def main():
                              "it would take years)")
     parser.add_argument("--outliers", default="4,6,8",
                         help="values of shifttally -outliers K to try")
+    parser.add_argument("--atoms", default=",".join(ATOM_SETS),
+                        help="atom sets to evaluate (a subset gives a partial docs/accuracy.md)")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.modes = args.modes.split(",")
     args.cfpd_atoms = args.cfpd_atoms.split(",")
     args.outliers = [float(k) for k in args.outliers.split(",")]
+    args.atoms = args.atoms.split(",")
     start = time.time()
     ev, shown, choices = evaluate(args)
     ev.elapsed = time.time() - start

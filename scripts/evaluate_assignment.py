@@ -11,7 +11,9 @@ data sets:
 - withC:  the same as cacb with C and C-1 added (HNCO + HN(CA)CO).
 
 spinassign places them (one run per entry and data set) and the table is compared with the
-simulator's truth. An entry takes part in a data set when, before any copy is dropped, at least
+simulator's truth. Besides, the CA/CB data sets are placed with statistics by secondary structure
+(shifttally -ss, spinassign -ss) and re-referencing (-reref), also on copies of the entries with
++1.5 ppm on every 13C shift (rows named like "cacb -ss" or "cacb 13C +1.5 -ss -reref"). An entry takes part in a data set when, before any copy is dropped, at least
 80% of its spin systems carry the data set's carbons (CA, CB except for glycine, and C for
 withC), and it has at least 20 spin systems and one for at least a quarter of its residues:
 entries whose deposition lacks the carbons, or lists shifts for a few residues only, would
@@ -21,6 +23,7 @@ plot of the confidence.
 
 Usage: scripts/evaluate_assignment.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR]
                                       [--jobs N] [--sets cacb,drop10,withC] [--every K]
+                                      [--variants "cacb -ss;cacb 13C -reref;..."]
 """
 import argparse
 import collections
@@ -41,6 +44,11 @@ SETS = {
     "drop10": ("the same, 10% of the shift copies dropped", ("H", "N", "CA", "CB"), 0.1),
     "withC": ("CA/CB and C own and i-1 (with H and N)", ("H", "N", "CA", "CB", "C"), 0.0),
 }
+# The option rows: a data set, then spinassign's options, "13C" first for the copies of the
+# entries with CARBON_MOVE ppm on every 13C shift.
+VARIANTS = ("cacb -ss;drop10 -ss;cacb -reref;cacb -ss -reref;cacb 13C;cacb 13C -reref;"
+            "cacb 13C -ss -reref")
+CARBON_MOVE = 1.5
 # Share of an entry's spin systems that must carry the data set's carbons, and the fewest spin
 # systems (in number, and per residue of the sequence) an entry must have.
 COVERAGE = 0.8
@@ -50,6 +58,31 @@ MIN_SPINS_PER_RESIDUE = 0.25
 BINS = [0.0, 0.25, 0.5, 0.75, 0.9, 1.0001]
 
 Result = collections.namedtuple("Result", "entry fold residues spins correct confidence seconds")
+# One row of the figures: a data set, spinassign's extra options and whether the 13C shifts are
+# moved.
+Variant = collections.namedtuple("Variant", "set options moved")
+
+
+def variant_name(variant):
+    words = [variant.set] + (["13C %+g" % CARBON_MOVE] if variant.moved else [])
+    return " ".join(words + list(variant.options))
+
+
+def parse_variant(text):
+    words = text.split()
+    moved = len(words) > 1 and words[1] == "13C"
+    return Variant(words[0], tuple(words[2 if moved else 1:]), moved)
+
+
+def carbons_moved(nef_path, out_path, ppm):
+    """Copies the NEF file with ppm added to every 13C shift of its shift list (element C)."""
+    with open(nef_path) as f, open(out_path, "w") as out:
+        for line in f:
+            fields = line.split()
+            if len(fields) == 8 and fields[6] == "C" and fields[0].startswith("@"):
+                fields[4] = "%.3f" % (float(fields[4]) + ppm)
+                line = "      " + " ".join(fields) + "\n"
+            out.write(line)
 
 
 def run(cmd, stdin=None):
@@ -108,7 +141,9 @@ class Evaluation:
         self.folds = [entries[i::args.folds] for i in range(args.folds)]
         self.entries = entries
         self.work = tempfile.mkdtemp(prefix="evaluate-assignment-")
-        self.results = {name: [] for name in args.sets}
+        self.variants = [Variant(name, (), False) for name in args.sets] + [
+            v for v in args.variants if v.set in args.sets]
+        self.results = {v: [] for v in self.variants}
         self.skipped = {name: [] for name in args.sets}
         self.lines = {name: [] for name in args.sets}  # (confidence, correct) per spin system
 
@@ -116,7 +151,7 @@ class Evaluation:
         path = os.path.join(self.work, "stats_%d.txt" % k)
         listing = "".join(e + "\n" for e in self.entries if e not in test)
         result = subprocess.run([os.path.join(self.args.bin, "shifttally"), "-verb", "0", "-i",
-                                 BACKBONE, "-o", path, "-bd", self.args.entries],
+                                 BACKBONE, "-o", path, "-bd", self.args.entries, "-ss", path],
                                 input=listing.encode(), stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE)
         if result.returncode != 0:
@@ -143,19 +178,31 @@ class Evaluation:
                 len(truth) < MIN_SPINS_PER_RESIDUE * residues):
             return None
         truth = read_truth(base + ".truth")
-        start = time.time()
-        placed = run([os.path.join(self.args.bin, "spinassign"), "-sf", stats, "-af", BACKBONE,
-                      base + ".nef"])
-        seconds = time.time() - start
-        if placed.returncode != 0:
-            sys.exit("spinassign failed on %s:\n%s" % (base + ".nef",
-                                                         placed.stderr.decode(errors="replace")))
-        correct, confidence = [], []
-        for line in placed.stdout.decode().splitlines()[1:]:
-            spin, chain, code, residue, conf, status, _ = line.split("\t")
-            correct.append((chain, code, residue) == truth.get(spin))
-            confidence.append((float(conf), status))
-        return Result(entry[:-4], k, residues, len(correct), correct, confidence, seconds)
+        results = {}
+        for variant in self.variants:
+            if variant.set != name:
+                continue
+            nef = base + ".nef"
+            if variant.moved:
+                nef = base + "_moved.nef"
+                if not os.path.exists(nef):
+                    carbons_moved(base + ".nef", nef, CARBON_MOVE)
+            options = [o for option in variant.options
+                       for o in (["-ss", stats] if option == "-ss" else [option])]
+            start = time.time()
+            placed = run([os.path.join(self.args.bin, "spinassign"), "-sf", stats, "-af", BACKBONE]
+                         + options + [nef])
+            seconds = time.time() - start
+            if placed.returncode != 0:
+                sys.exit("spinassign failed on %s:\n%s" % (nef, placed.stderr.decode(errors="replace")))
+            correct, confidence = [], []
+            for line in placed.stdout.decode().splitlines()[1:]:
+                spin, chain, code, residue, conf, status, _ = line.split("\t")
+                correct.append((chain, code, residue) == truth.get(spin))
+                confidence.append((float(conf), status))
+            results[variant] = Result(entry[:-4], k, residues, len(correct), correct, confidence,
+                                      seconds)
+        return results
 
     def evaluate(self):
         args = self.args
@@ -172,11 +219,12 @@ class Evaluation:
                         jobs.append((name, entry, pool.submit(self.one, name, k, entry, stats,
                                                               atoms_file)))
                 for name, entry, job in jobs:
-                    result = job.result()
-                    if result is None:
+                    results = job.result()
+                    if results is None:
                         self.skipped[name].append(entry[:-4])
-                    else:
-                        self.results[name].append(result)
+                        continue
+                    for variant, result in results.items():
+                        self.results[variant].append(result)
             print("fold %d done" % (k + 1), file=sys.stderr)
 
 
@@ -188,13 +236,18 @@ def totals(results):
     return spins, correct, confident
 
 
+def plain_results(ev):
+    """Data set name -> results, for the runs without extra options."""
+    return {v.set: r for v, r in ev.results.items() if v == Variant(v.set, (), False)}
+
+
 def write_pictures(ev, out):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
     fig, ax = plt.subplots(figsize=(8, 4.5))
     markers = {"cacb": "o", "drop10": "x", "withC": "s"}
-    for name, results in ev.results.items():
+    for name, results in plain_results(ev).items():
         ax.scatter([r.residues for r in results], [sum(r.correct) / r.spins for r in results],
                    marker=markers.get(name, "o"), label=name, alpha=0.7)
     ax.set_xlabel("residues in the sequence")
@@ -207,7 +260,7 @@ def write_pictures(ev, out):
     plt.close(fig)
     fig, ax = plt.subplots(figsize=(6, 5))
     ax.plot([0, 1], [0, 1], color="grey", linestyle=":")
-    for name, results in ev.results.items():
+    for name, results in plain_results(ev).items():
         pairs = [(c, ok) for r in results for ok, (c, _) in zip(r.correct, r.confidence)]
         xs, ys = [], []
         for low, high in zip(BINS, BINS[1:]):
@@ -246,18 +299,25 @@ def write_markdown(ev, out, elapsed):
               "| data set | entries | spin systems | on the right residue | worst protein | "
               "confident share | confident right | seconds (sum) |",
               "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"]
-    for name, results in ev.results.items():
+    for variant, results in ev.results.items():
         spins, correct, confident = totals(results)
         worst = min((sum(r.correct) / r.spins for r in results), default=0.0)
         lines.append("| %s | %d | %d | %.3f | %.2f | %.3f | %.4f | %.1f |" % (
-            name, len(results), spins, correct / max(1, spins), worst,
+            variant_name(variant), len(results), spins, correct / max(1, spins), worst,
             len(confident) / max(1, spins), sum(confident) / max(1, len(confident)),
             sum(r.seconds for r in results)))
-    lines += ["", "Data sets: " + "; ".join("**%s**: %s" % (n, SETS[n][0]) for n in ev.results)
+    plain = plain_results(ev)
+    lines += ["", "Data sets: " + "; ".join("**%s**: %s" % (n, SETS[n][0]) for n in plain)
               + ". Entries left out (carbons or spin systems lacking): " +
               ", ".join("%s %d" % (n, len(s)) for n, s in ev.skipped.items()) + ".", "",
               "The whole evaluation took %.1f minutes (%d spinassign runs at a time)." %
               (elapsed / 60, args.jobs), "",
+              "Options: `-ss` places with the three statistics files of `shifttally -ss` "
+              "(helix, strand, coil) besides the usual one, for the own and i-1 terms; `-reref` "
+              "estimates one 13C and one 15N offset per entry and subtracts them first; *13C "
+              "%+g*: the entries' simulated spin systems with %+g ppm on every 13C shift (own "
+              "and copies), placed with the same statistics. The same entries take part in "
+              "every row of a data set." % (CARBON_MOVE, CARBON_MOVE), "",
               "## How the choices were made", "",
               "The energy's terms, the search's moves and schedule and the number and length of "
               "the runs were tuned on every other entry that takes part (a fixed half), then "
@@ -267,23 +327,27 @@ def write_markdown(ev, out, elapsed):
               "the confident precision slightly. The neighbour corrections of the means (the "
               "type before moves N and H; a following proline moves N, CA, CB and C) were "
               "measured on all shared entries, test folds included (45 numbers). Details: "
-              "[spinassign/README.md](../spinassign/README.md).", "",
+              "[spinassign/README.md](../spinassign/README.md). Nothing of `-ss` and `-reref` "
+              "was tuned on these entries: the classes, their cut and window, the weights and "
+              "the offset search are those of shifttally and spintype "
+              "([accuracy.md](accuracy.md) says how those were chosen); which shifts are scored "
+              "under the mixture (rows with a carbon shift) follows spintype.", "",
               "![accuracy per protein](assignment_accuracy.png)", "",
               "![calibration](assignment_calibration.png)", "",
               "## Per protein", "",
               "Share of spin systems on the right residue, and seconds of the spinassign run.", "",
               "| entry | residues | " + " | ".join("%s spins | %s right | %s s" % (n, n, n)
-                                                  for n in ev.results) + " |",
-              "| --- | ---: |" + " ---: | ---: | ---: |" * len(ev.results)]
+                                                  for n in plain) + " |",
+              "| --- | ---: |" + " ---: | ---: | ---: |" * len(plain)]
     by_entry = collections.defaultdict(dict)
-    for name, results in ev.results.items():
+    for name, results in plain.items():
         for r in results:
             by_entry[r.entry][name] = r
     for entry in sorted(by_entry, key=lambda e: int(e[3:]) if e[3:].isdigit() else e):
         row = by_entry[entry]
         any_result = next(iter(row.values()))
         cells = []
-        for name in ev.results:
+        for name in plain:
             r = row.get(name)
             cells += ["-", "-", "-"] if r is None else [
                 "%d" % r.spins, "%.3f" % (sum(r.correct) / r.spins), "%.1f" % r.seconds]
@@ -308,18 +372,22 @@ def main():
                         "systems)")
     parser.add_argument("--every", type=int, default=1,
                         help="run only every K-th entry of each fold (quick looks)")
+    parser.add_argument("--variants", default=VARIANTS,
+                        help="option rows, separated by ';': a data set, '13C' for the entries "
+                        "moved in 13C, then spinassign options (-ss, -reref); '' for none")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.sets = args.sets.split(",")
+    args.variants = [parse_variant(v) for v in args.variants.split(";") if v.strip()]
     start = time.time()
     ev = Evaluation(args)
     ev.evaluate()
     os.makedirs(args.out, exist_ok=True)
     write_markdown(ev, args.out, time.time() - start)
-    for name, results in ev.results.items():
+    for variant, results in ev.results.items():
         spins, correct, confident = totals(results)
         print("%s: %.4f of %d spin systems; confident %.3f at %.4f" % (
-            name, correct / max(1, spins), spins, len(confident) / max(1, spins),
+            variant_name(variant), correct / max(1, spins), spins, len(confident) / max(1, spins),
             sum(confident) / max(1, len(confident))))
 
 

@@ -62,6 +62,7 @@ void init_parameters(TallyParams& params) {
   params.in_fname = default_in_fname;
   params.out_fname = default_out_fname;
   params.BMRB_dir = default_bmrb_dir;
+  params.structure_prefix.reset();
 }
 
 void print_usage(FILE* stream, char** argv) {
@@ -82,6 +83,7 @@ void print_usage(FILE* stream, char** argv) {
   std::fputs(usage_outliers, stream);
   std::fputs(usage_pcc, stream);
   std::fputs(usage_plcc, stream);
+  std::fputs(usage_ss, stream);
   std::fprintf(stream, usage_version_line, tally_release);
   std::fprintf(stream, usage_verb, default_verbosity);
   std::fputs(usage_verb0, stream);
@@ -121,6 +123,10 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       params.pcc = 1;
     } else if (std::strcmp(arg, "-plcc") == 0) {
       params.plcc = 1;
+    } else if (std::strcmp(arg, "-ss") == 0) {
+      if (!has_value) fail_with_usage(params, argv, level_errors, msg_option_value, "-ss");
+      copy_option_value(DIAG_HERE, params.structure_prefix.emplace(), argv[++i],
+                        "params->structure_prefix");
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv[0], "shifttally"), tally_release);
       std::exit(stdout_status(0));

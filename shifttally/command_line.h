@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 struct TallyParams {
@@ -15,10 +16,11 @@ struct TallyParams {
   std::string in_fname;   // atom list file (-i)
   std::string out_fname;  // statistics file written by the run (-o)
   std::string BMRB_dir;   // directory holding the entry files, without a final "/" (-bd)
+  std::optional<std::string> structure_prefix;  // -ss: also write PREFIX.helix, .strand, .coil
 };
 
 // Sets every field of params to its default (verbosity 2, no flags, "cs.in",
-// "shifttally.out", "/home/share/BMRB").
+// "shifttally.out", "/home/share/BMRB", no structure files).
 void init_parameters(TallyParams& params);
 
 // Writes the usage text on stream, naming the program by the last component of argv[0].

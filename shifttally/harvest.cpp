@@ -115,6 +115,32 @@ std::uint64_t pack_name(std::string_view name) {
   return packed;
 }
 
+// Tracks row for -ss (structure_track.h); a row of a residue that is not a standard amino acid
+// is not tracked, so it is nobody's neighbour.
+void track_row(StructureTrack& track, const DescIndex& index, const ShiftRow& row, LoopState& loop) {
+  const int c = find_residue(index, row.label);
+  if (c < 0) return;
+  try {
+    track_shift_row(track, loop.track, c, row.seq_code, row.atom, row.type[0], row.shift,
+                    row.assembly);
+  } catch (const std::bad_alloc&) {
+    report_alloc_failure(DIAG_HERE,
+                         static_cast<long long>((track.residues.size() + 1) * sizeof(TrackedResidue)),
+                         "data->structure.residues");
+  }
+}
+
+// Records that the new instance of AA3 position c was harvested from tracked residue residue.
+void note_instance(StructureTrack& track, int c, int residue) {
+  std::vector<int>& instances = track.instance_residue[c];
+  try {
+    instances.push_back(residue);
+  } catch (const std::bad_alloc&) {
+    report_alloc_failure(DIAG_HERE, static_cast<long long>((instances.size() + 1) * sizeof(int)),
+                         "data->structure.instance_residue[c]");
+  }
+}
+
 }  // namespace
 
 void build_desc_index(const TallyData& data, DescIndex& index) {
@@ -130,11 +156,17 @@ void build_desc_index(const TallyData& data, DescIndex& index) {
   }
 }
 
-int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
-                     char type, bool group_names) {
+int find_residue(const DescIndex& index, std::string_view label) {
   if (label.size() != 3) return -1;
   const int c = index.code_slot[code_slot_of(label.data())];
   if (c < 0 || index.codes[c] != pack_code(label.data())) return -1;
+  return c;
+}
+
+int find_description(const DescIndex& index, std::string_view label, std::string_view atom,
+                     char type, bool group_names) {
+  const int c = find_residue(index, label);
+  if (c < 0) return -1;
   if (group_names) atom = atom.substr(0, 2);
   if (atom.size() > packed_name_max) return -1;  // longer than any listed name
   const std::uint64_t packed = pack_name(atom);
@@ -152,6 +184,7 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
               static_cast<double>(row.shift));
     return;
   }
+  if (data.structure.on) track_row(data.structure, scratch.index, row, loop);
   const int d = find_description(scratch.index, row.label, row.atom, row.type[0], params.gan);
   if (d < 0) return;
   data.cs_mean[d] += row.shift;  // single-precision running sum, each partial sum rounded
@@ -164,7 +197,11 @@ void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& 
   if (!loop.current || row.seq_code != loop.seq_code || c != loop.residue ||
       row.assembly != loop.assembly) {
     ++data.res_count[c];
-    loop = LoopState{true, row.seq_code, c, row.assembly};
+    loop.current = true;
+    loop.seq_code = row.seq_code;
+    loop.residue = c;
+    loop.assembly = row.assembly;
+    if (data.structure.on) note_instance(data.structure, c, loop.track.current);
   }
   const int k = data.res_count[c] - 1;
   std::vector<InstanceShift>& stored = data.cs_val[d];

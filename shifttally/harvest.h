@@ -13,6 +13,7 @@
 #include "nmrstar21_loops.h"
 #include "nmrstar21_row.h"
 #include "nmrstar3_shifts.h"
+#include "structure_track.h"
 #include "tally_data.h"
 
 // Where the reading of one shift loop stands.
@@ -21,6 +22,7 @@ struct LoopState {
   int seq_code = 0;           // residue sequence code of the current instance
   int residue = -1;           // AA3 position of the current instance
   std::string_view assembly;  // molecule of the assembly of the current instance (3.x only)
+  TrackCursor track;          // the loop's residue tracked for -ss
 };
 
 // One registered description, as a shift row meets it.
@@ -50,6 +52,9 @@ struct HarvestScratch {
 
 // Fills index from data's registered descriptions. REQUIRES: init_htbl has run.
 void build_desc_index(const TallyData& data, DescIndex& index);
+
+// The AA3 position of a row's residue label, or -1 when it is not one of the 20 codes.
+int find_residue(const DescIndex& index, std::string_view label);
 
 // The description index of the row's label, atom name (its first two characters when
 // group_names) and type letter, or -1 when the atom is not listed.
@@ -88,6 +93,7 @@ EntryOutcome harvest_entry(TallyData& data, const TallyParams& params, FILE* fp,
 
 // Applies one shift row of a loop: refuses it when its shift is out of range (warning, at every
 // verbosity), ignores it when its atom is not listed, and otherwise adds it to its
-// description's count and sum and stores it in the row's residue instance.
+// description's count and sum and stores it in the row's residue instance. With -ss
+// (data.structure.on) every in-range row of a standard residue is tracked as well.
 void take_shift_row(TallyData& data, const TallyParams& params, const ShiftRow& row,
                     LoopState& loop, HarvestScratch& scratch);

@@ -14,6 +14,7 @@
 #include "outliers.h"
 #include "output_file.h"
 #include "statistics.h"
+#include "structure_statistics.h"
 #include "tally_data.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   get_atoms_to_analyse(params, data);
   init_htbl_AA3(data, params);
   init_htbl(data, params);
+  data.structure.on = params.structure_prefix.has_value();
   int entries_read = 0;
   try {
     entries_read = get_data(data, params);
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     print_latex_cor_coefs(data, chart);
     finish_output(params, chart);
   }
+  if (params.structure_prefix) write_structure_statistics(data, params);
   // Warnings and close reports go to standard output: the run succeeds only if they arrived.
   return stdout_status(0);
 }

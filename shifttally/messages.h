@@ -40,6 +40,10 @@ inline constexpr char usage_outliers[] =
 inline constexpr char usage_pcc[] = "    -pcc          : print correlation coefficients.\n\n";
 inline constexpr char usage_plcc[] =
     "    -plcc         : print correlation coefficients in LateX format.\n\n";
+inline constexpr char usage_ss[] =
+    "    -ss prefix    : also write one statistics file per secondary structure,\n"
+    "                    prefix.helix, prefix.strand and prefix.coil, each from the\n"
+    "                    residues of that class (told from CA and CB shifts).\n\n";
 inline constexpr char usage_verb[] = "    -verb int     : verbosity level (default = %d).\n";
 inline constexpr char usage_verb0[] = "                    0 -> quiet\n";
 inline constexpr char usage_verb1[] = "                    1 -> errors\n";
@@ -92,6 +96,10 @@ inline constexpr char msg_progress[] = "shifttally: %*ld of %ld entries read, %7
 inline constexpr char msg_outliers_dropped[] =
     "Outliers: %d shift(s) of '%s' dropped (further than %g standard deviations from the "
     "mean).\n";
+
+// Statistics by secondary structure (-ss), written at verbosity 3.
+inline constexpr char msg_structure_counts[] =
+    "Secondary structure: %d helix, %d strand and %d coil residue instances, %d not told.\n";
 
 // The chart file of -plcc, always in the current directory.
 inline constexpr char latex_fname[] = "shifttally.tex";

@@ -9,6 +9,7 @@
 
 #include "name_registry.h"
 #include "residue_codes.h"
+#include "structure_track.h"
 
 // One stored shift of a description: the residue instance it belongs to and its value.
 struct InstanceShift {
@@ -40,4 +41,5 @@ struct TallyData {
   int desc_count = 0;           // number of atom descriptions
   std::vector<CovarianceBlock> cdata;  // per AA3 position: covariance block
   NameRegistry registry;               // residue codes and descriptions -> AA3 position / index
+  StructureTrack structure;            // -ss: the loops' residues with CA and CB, by instance
 };

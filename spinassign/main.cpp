@@ -2,6 +2,7 @@
 // system (sequential assignment). The steps run in the order their inputs need: the statistics
 // (whose atom list says which NEF atoms count), the NEF file, the search, then the outputs, the
 // table on standard output before the optional NEF file.
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "input/nef_input.h"
 #include "input/statistics_input.h"
 #include "messages.h"
+#include "model/referencing.h"
 #include "options.h"
 #include "output_file.h"
 #include "output/assigned_nef.h"
@@ -33,6 +35,26 @@ void warn_about_surplus(const NefInput& input) {
   for (std::size_t r = 0; r < fixed.size(); ++r)
     residues += !fixed[r] && can_hold_spin_system(input.sequence.residues[r]);
   if (spins > residues) std::fprintf(stderr, msg_surplus, spins, residues, spins - residues);
+}
+
+// -reref: estimates the offsets of input's spin systems, says them on standard error (with a
+// warning for a nucleus with too few shifts) and subtracts them from spins.
+void rereference(const ShiftStatistics& statistics, const StructureStatistics* structure,
+                 const NefInput& input, const AssignOptions& options,
+                 std::vector<SpinSystemShifts>& spins) {
+  const ReferencingOffsets offsets =
+      estimate_offsets(statistics, structure, input.spins, input.sequence, options.energy);
+  if (offsets.carbon_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts,
+                 "13C");
+  if (offsets.nitrogen_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
+                 reref_min_shifts, "15N");
+  // Rounded first, so that a small negative offset is not shown as -0.00.
+  const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
+  std::fprintf(stderr, msg_reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
+               offsets.spin_systems);
+  subtract_offsets(spins, statistics, offsets);
 }
 
 // Writes text on standard output; false when not every byte got there.
@@ -67,16 +89,28 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, msg_cannot_read, options.nef_fname.c_str());
     return 1;
   }
+  StructureStatisticsRead structure;
+  if (!options.structure_prefix.empty()) {
+    structure = read_structure_statistics(options.structure_prefix, options.atoms_fname);
+    if (!structure.error.empty()) {
+      std::fputs(structure.error.c_str(), stderr);
+      return 1;
+    }
+  }
+  const StructureStatistics* by_structure =
+      options.structure_prefix.empty() ? nullptr : &structure.sets;
   const NefInput input = read_nef_input(options.nef_fname, text, statistics.statistics);
   for (const std::string& message : input.messages) std::fputs(message.c_str(), stderr);
   if (input.failed) return 1;
   warn_about_surplus(input);
+  std::vector<SpinSystemShifts> spins = input.spins;
+  if (options.reref) rereference(statistics.statistics, by_structure, input, options, spins);
 
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
   const std::vector<SpinOutcome> outcomes =
-      place_spin_systems(statistics.statistics, input.spins, input.sequence, options.energy,
-                         options.search, &progress);
+      place_spin_systems(statistics.statistics, by_structure, spins, input.sequence,
+                         options.energy, options.search, &progress);
 
   if (!write_stdout(assignment_table(input, outcomes))) {
     std::fputs(msg_cannot_write_stdout, stderr);

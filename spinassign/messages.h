@@ -21,6 +21,13 @@ inline constexpr char msg_usage[] =
     "    -af file      : atom list, as for spintype (mandatory).\n\n"
     "    -o file       : write the input NEF file with each placed spin system's own\n"
     "                    shifts under its residue and its i-1 copies left out.\n\n"
+    "    -ss prefix    : statistics by secondary structure, the files prefix.helix,\n"
+    "                    prefix.strand and prefix.coil of 'shifttally -ss prefix':\n"
+    "                    shifts with a carbon among them are scored under the three,\n"
+    "                    each residue type weighing them by its share of residues.\n\n"
+    "    -reref        : estimate one 13C and one 15N referencing offset for the whole\n"
+    "                    input, say them on standard error and subtract them before\n"
+    "                    placing (protons untouched).\n\n"
     "    -noise C,H    : deviation in ppm between two experiments' copies of one shift,\n"
     "                    C for 13C and 15N, H for 1H (default %g,%g).\n\n"
     "    -runs N       : independent searches, which together give the confidence\n"
@@ -69,6 +76,14 @@ inline constexpr char msg_unused_atom[] =
 inline constexpr char msg_surplus[] =
     "Warning: %d spin systems for %d residues that can take one: at least %d stay "
     "unassigned\n";
+
+// -reref: the offsets found, on standard error before the placement (the table's lines have
+// no room for them), and a nucleus with too few shifts to estimate its offset from.
+inline constexpr char msg_reref_line[] =
+    "# referencing offsets: C %+.2f ppm, N %+.2f ppm, from %d spin systems\n";
+inline constexpr char msg_reref_few_shifts[] =
+    "Warning: -reref: only %d %s shifts in the input (fewer than %d): the %s offset is taken "
+    "as 0.\n";
 
 // The table's header line; each line after it has these seven tab-separated columns.
 inline constexpr char table_header[] =

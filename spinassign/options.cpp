@@ -36,6 +36,7 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
   if (option == "-sf") options.stats_fname = value;
   else if (option == "-af") options.atoms_fname = value;
   else if (option == "-o") options.output_fname = value;
+  else if (option == "-ss") options.structure_prefix = value;
   else if (option == "-noise") {
     if (!parse_noise(value, options.energy)) return format_text(msg_bad_noise, value);
   } else if (option == "-runs") {
@@ -51,8 +52,8 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
 }
 
 bool takes_value(const std::string& arg) {
-  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-noise" || arg == "-runs" ||
-         arg == "-steps" || arg == "-seed";
+  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss" || arg == "-noise" ||
+         arg == "-runs" || arg == "-steps" || arg == "-seed";
 }
 
 }  // namespace
@@ -75,7 +76,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       line.action = CommandAction::version;
       return line;
     }
-    if (takes_value(arg)) {
+    if (arg == "-reref") {
+      options.reref = true;
+    } else if (takes_value(arg)) {
       if (i + 1 >= argc) return fail(format_text(msg_option_value, arg.c_str()));
       std::string error = take_value(arg, argv[++i], options);
       if (!error.empty()) return fail(std::move(error));

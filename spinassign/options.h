@@ -18,6 +18,9 @@ struct AssignOptions {
   std::string atoms_fname;   // -af: atom list
   std::string nef_fname;     // the input NEF file
   std::string output_fname;  // -o: assigned NEF file, empty when not asked for
+  std::string structure_prefix;  // -ss: prefix of the three statistics files by secondary
+                                 // structure, empty when not asked for
+  bool reref = false;        // -reref: estimate and remove 13C and 15N referencing offsets
   EnergyParams energy;       // -noise sets noise_c, noise_n (both C) and noise_h
   SearchParams search;       // -runs, -steps, -seed
 };

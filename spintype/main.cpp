@@ -1,6 +1,8 @@
 // spintype: classifies the spin systems of a protein (standard input) by amino-acid type,
-// from the statistics file written by shifttally (-sf) and the atom list (-af), optionally
-// with the protein's sequence (-seq).
+// from the statistics file written by shifttally (-sf, or the three files of -ss) and the atom
+// list (-af), optionally with the protein's sequence (-seq).
+#include <optional>
+
 #include "classifier_data.h"
 #include "diagnostics.h"
 #include "input/class_input.h"
@@ -17,15 +19,18 @@ int main(int argc, char** argv) {
   ClassifierData data;
   init_parameters(params);
   process_command_line(argc, argv, params);
+  std::optional<StructureStats> structure;  // -ss: the statistics, in place of -sf's
+  if (params.structure_prefix) structure.emplace();
+  StructureStats* by_structure = structure ? &*structure : nullptr;
   // The one place where a refused input ends the run: the readers hand their message up.
   try {
-    read_class_input(params, data);
+    read_class_input(params, data, by_structure);
     read_input_values(data);
     if (params.seq_fname) read_sequence(params.seq_fname->c_str(), data.sequence.emplace());
   } catch (const InputError& refused) {
     fail("%s", refused.message.c_str());
   }
-  run_requested_modes(params, data);
+  run_requested_modes(params, data, by_structure);
   // The report is on standard output: the run succeeds only if all of it arrived.
   return stdout_status(0);
 }

@@ -4,21 +4,14 @@
 // records, so that the tables are built by the same parse that reads them.
 #pragma once
 
+#include "random_coil.h"  // SlotText, amino_acid_count and both random-coil sets
+
 // Residue property table: a "#" header line and 26 rows (20 amino acids, termini, water,
 // acetyl, N-methyl and PMS).
 inline constexpr int property_line_count = 27;
 extern const char* const property_lines[property_line_count];
 
-// A text that belongs to the residue with one-letter code `code`.
-struct SlotText {
-  char code;         // one-letter code, upper case
-  const char* text;  // atom names, or alternating atom names and shifts (ppm)
-};
-
-inline constexpr int amino_acid_count = 20;
-extern const SlotText atom_name_lists[amino_acid_count];   // atom names, blank-separated
-extern const SlotText random_coil_set1[amino_acid_count];  // name shift pairs, "-" = none
-extern const SlotText random_coil_set2[amino_acid_count];  // same, revised CA and CB
+extern const SlotText atom_name_lists[amino_acid_count];  // atom names, blank-separated
 
 // Neighbour-correction tables: 3 comment lines, a column header (each beginning with "#"),
 // then 21 rows (two for cysteine: reduced, oxidised). Read in lockstep, so equally long.

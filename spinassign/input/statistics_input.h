@@ -14,3 +14,13 @@ struct StatisticsRead {
 // Reads the atom list atoms_path and the statistics file stats_path. The statistics reader
 // itself ends the run on a malformed statistics file, with its message.
 StatisticsRead read_shift_statistics(const std::string& stats_path, const std::string& atoms_path);
+
+struct StructureStatisticsRead {
+  StructureStatistics sets;
+  std::string error;  // the readers' complete message when a file is refused, else empty
+};
+
+// Reads the three files of shifttally -ss prefix (prefix.helix, prefix.strand, prefix.coil)
+// under the atom list atoms_path, each like a statistics file.
+StructureStatisticsRead read_structure_statistics(const std::string& prefix,
+                                                  const std::string& atoms_path);

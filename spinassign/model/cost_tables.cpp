@@ -96,7 +96,7 @@ CostTables build_cost_tables(const ScoringModel& model, const std::vector<SpinSy
     std::array<double, aa_count> previous{};
     for (int t = 0; t < aa_count; ++t) previous[t] = previous_type_cost(model, s, t);
     for (int x = 0; x < X; ++x) {
-      own[x] = own_cost(model, s, contexts.columns[x]);
+      own[x] = own_context_cost(model, s, contexts, x);
       const int known = spins[s].known_type;
       if (known >= 0 && known != contexts.type[x]) own[x] += wrong_known_type_cost;
     }

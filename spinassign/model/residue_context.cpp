@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "model/neighbour_corrections.h"
+#include "model/spin_terms.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ ContextKey context_key(const ProteinSequence& sequence, int r) {
   return {residues[r].type, before, !last && residues[r + 1].type == proline};
 }
 
-TypeColumns context_columns(const ScoringModel& model, const ContextKey& key) {
+// The columns of key's type in types, with the means moved by its neighbours.
+TypeColumns context_columns(const ScoringModel& model, const std::array<TypeColumns, aa_count>& types,
+                            const ContextKey& key) {
   const auto [type, before, before_proline] = key;
-  TypeColumns columns = model.types[type];
+  TypeColumns columns = types[type];
   if (!model.params.neighbour_corrections) return columns;
   for (std::size_t a = 0; a < model.atoms.size(); ++a) {
     columns.mean[a] += after_type_shift(model.atoms[a], before);
@@ -43,10 +46,25 @@ ResidueContexts residue_contexts(const ScoringModel& model, const ProteinSequenc
     const ContextKey key = context_key(sequence, r);
     auto [it, added] = known.emplace(key, static_cast<int>(contexts.columns.size()));
     if (added) {
-      contexts.columns.push_back(context_columns(model, key));
+      contexts.columns.push_back(context_columns(model, model.types, key));
+      if (model.structure) {
+        std::array<TypeColumns, structure_count>& by_structure =
+            contexts.structure_columns.emplace_back();
+        for (int k = 0; k < structure_count; ++k)
+          by_structure[k] = context_columns(model, model.structure_types[k], key);
+      }
       contexts.type.push_back(std::get<0>(key));
     }
     contexts.context_of[r] = it->second;
   }
   return contexts;
+}
+
+double own_context_cost(const ScoringModel& model, int s, const ResidueContexts& contexts, int x) {
+  if (!mixes_structure(model, model.spins[s].own, contexts.type[x]))
+    return own_cost(model, s, contexts.columns[x]);
+  double costs[structure_count];
+  for (int k = 0; k < structure_count; ++k)
+    costs[k] = own_cost(model, s, contexts.structure_columns[x][k]);
+  return mixed_cost(model, contexts.type[x], costs);
 }

@@ -28,31 +28,56 @@ void number_atoms(const ShiftStatistics& statistics, const EnergyParams& params,
       }
 }
 
-void compile_types(const ShiftStatistics& statistics, ScoringModel& model) {
+// Fills types from statistics, over the atoms model numbered (an atom it did not number is
+// passed over).
+void compile_types(const ShiftStatistics& statistics, const ScoringModel& model,
+                   std::array<TypeColumns, aa_count>& types) {
   const std::size_t n = model.atoms.size();
-  std::vector<double> deviation_sum(n, 0.0);
-  std::vector<int> deviation_count(n, 0);
   for (int t = 0; t < aa_count; ++t) {
-    TypeColumns& columns = model.types[t];
+    TypeColumns& columns = types[t];
     columns.mean.assign(n, 0.0);
     columns.deviation.assign(n, 0.0);
     columns.missing.assign(n, 1.0);
     columns.listed.assign(n, 0);
     for (const AtomStatistics& a : statistics.types[t].atoms) {
       const int i = atom_number(model, a.atom);
-      if (!(a.deviation > 0.0) || !std::isfinite(a.mean)) continue;
+      if (i < 0 || !(a.deviation > 0.0) || !std::isfinite(a.mean)) continue;
       columns.mean[i] = a.mean;
       columns.deviation[i] = a.deviation;
       columns.missing[i] = std::clamp(a.missing, 0.0, 1.0);
       columns.listed[i] = 1;
-      deviation_sum[i] += a.deviation;
-      ++deviation_count[i];
     }
   }
+}
+
+// Each atom's typical density, from the deviations of the types that list it.
+void compile_typical_density(ScoringModel& model) {
+  const std::size_t n = model.atoms.size();
   model.typical_density.assign(n, 1.0);
-  for (std::size_t i = 0; i < n; ++i)
-    if (deviation_count[i] > 0)
-      model.typical_density[i] = deviation_count[i] / (deviation_sum[i] * sqrt_two_pi_e);
+  for (std::size_t i = 0; i < n; ++i) {
+    double deviation_sum = 0.0;
+    int deviation_count = 0;
+    for (const TypeColumns& columns : model.types)
+      if (columns.listed[i]) {
+        deviation_sum += columns.deviation[i];
+        ++deviation_count;
+      }
+    if (deviation_count > 0)
+      model.typical_density[i] = deviation_count / (deviation_sum * sqrt_two_pi_e);
+  }
+}
+
+// The structure classes' columns and each type's share of residues in each class.
+void compile_structure(const StructureStatistics& structure, ScoringModel& model) {
+  model.structure = true;
+  for (int k = 0; k < structure_count; ++k)
+    compile_types(structure[k], model, model.structure_types[k]);
+  for (int t = 0; t < aa_count; ++t) {
+    double total = 0.0;
+    for (const ShiftStatistics& set : structure) total += set.types[t].residues;
+    for (int k = 0; k < structure_count; ++k)
+      model.structure_weight[k][t] = total > 0.0 ? structure[k].types[t].residues / total : 0.0;
+  }
 }
 
 void compile_spins(const std::vector<SpinSystemShifts>& spins, ScoringModel& model) {
@@ -98,11 +123,14 @@ double estimate_loss(const ScoringModel& model) {
 
 ScoringModel build_scoring_model(const ShiftStatistics& statistics,
                                  const std::vector<SpinSystemShifts>& spins,
-                                 const EnergyParams& params) {
+                                 const EnergyParams& params,
+                                 const StructureStatistics* structure) {
   ScoringModel model;
   model.params = params;
   number_atoms(statistics, params, model);
-  compile_types(statistics, model);
+  compile_types(statistics, model, model.types);
+  compile_typical_density(model);
+  if (structure != nullptr) compile_structure(*structure, model);
   compile_spins(spins, model);
   model.loss = spins.empty() ? params.min_loss : estimate_loss(model);
   return model;

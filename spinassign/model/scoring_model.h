@@ -1,7 +1,8 @@
 // The statistics and the spin systems in the form the energy works on: atoms numbered once
 // (every atom the atom list names), each residue type's mean, deviation and missing fraction
-// as columns over those numbers, each spin system's own and i-1 shifts as rows with NaN where
-// there is no shift, and what the input measured at all.
+// as columns over those numbers (with -ss, also under each secondary-structure class, with the
+// share of the type's residues in each), each spin system's own and i-1 shifts as rows with
+// NaN where there is no shift, and what the input measured at all.
 #pragma once
 
 #include <array>
@@ -31,6 +32,11 @@ struct ScoringModel {
   std::vector<double> noise;            // its noise between two experiments, ppm
   std::vector<double> typical_density;  // a typical type density of its shift, 1/ppm
   std::array<TypeColumns, aa_count> types;
+  // -ss: each type's columns under the helix, strand and coil statistics, and the share of the
+  // type's residues in each class (0..1; all three 0 for a type without residues in any)
+  bool structure = false;
+  std::array<std::array<TypeColumns, aa_count>, structure_count> structure_types;
+  std::array<std::array<double, aa_count>, structure_count> structure_weight{};
   std::vector<ShiftRows> spins;         // one per spin system, input order
   std::vector<char> own_measured;       // by atom: some spin system has an own shift of it
   std::vector<char> previous_measured;  // by atom: some spin system has an i-1 copy of it
@@ -38,8 +44,10 @@ struct ScoringModel {
   EnergyParams params;
 };
 
-// Numbers the atoms of statistics, compiles the type columns and the spin systems' rows (shifts
-// of atoms no residue type has are passed over), and estimates what the input measured.
+// Numbers the atoms of statistics, compiles the type columns (and those of each class of
+// structure, when given: read under the same atom list) and the spin systems' rows (shifts of
+// atoms no residue type has are passed over), and estimates what the input measured.
 ScoringModel build_scoring_model(const ShiftStatistics& statistics,
                                  const std::vector<SpinSystemShifts>& spins,
-                                 const EnergyParams& params);
+                                 const EnergyParams& params,
+                                 const StructureStatistics* structure = nullptr);

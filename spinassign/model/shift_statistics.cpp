@@ -6,8 +6,12 @@ const AtomStatistics* find_atom(const ResidueTypeStatistics& type, const std::st
   return nullptr;
 }
 
-bool any_type_has_atom(const ShiftStatistics& statistics, const std::string& atom) {
+char atom_kind(const ShiftStatistics& statistics, const std::string& atom) {
   for (const ResidueTypeStatistics& type : statistics.types)
-    if (find_atom(type, atom) != nullptr) return true;
-  return false;
+    if (const AtomStatistics* a = find_atom(type, atom)) return a->kind;
+  return '\0';
+}
+
+bool any_type_has_atom(const ShiftStatistics& statistics, const std::string& atom) {
+  return atom_kind(statistics, atom) != '\0';
 }

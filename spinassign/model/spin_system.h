@@ -34,6 +34,10 @@ struct ProteinSequence {
 // True when spin has at least one shift of an atom the atom list knows (own or copy).
 bool has_scored_shift(const SpinSystemShifts& spin);
 
+// The spin systems of spins that take part in the placement (a shift the atom list knows, or
+// fixed), by input number in input order.
+std::vector<int> spins_taking_part(const std::vector<SpinSystemShifts>& spins);
+
 // True when residue can hold a spin system: a standard amino acid with an amide proton
 // (prolines have none; they still precede a residue that holds one).
 bool can_hold_spin_system(const SequenceResidue& residue);

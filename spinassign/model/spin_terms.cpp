@@ -1,6 +1,8 @@
 #include "model/spin_terms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,11 +24,15 @@ double shift_cost(double x, double mean, double deviation, const EnergyParams& p
   return -std::log(density) + log_sqrt_two_pi;
 }
 
+}  // namespace
+
 double rows_against_type(const ScoringModel& model, const std::vector<double>& row,
-                         const std::vector<char>& measured, const TypeColumns& type) {
+                         const std::vector<char>& measured, const TypeColumns& type, char kind,
+                         double offset) {
   const EnergyParams& params = model.params;
   double cost = 0.0;
   for (std::size_t a = 0; a < row.size(); ++a) {
+    if (kind != any_kind && model.kind[a] != kind) continue;
     const bool present = !std::isnan(row[a]);
     if (!type.listed[a]) {
       if (present) cost += params.foreign_atom_cost;
@@ -38,15 +44,13 @@ double rows_against_type(const ScoringModel& model, const std::vector<double>& r
     if (present) {
       const double spread = std::sqrt(type.deviation[a] * type.deviation[a] +
                                       model.noise[a] * model.noise[a]);
-      cost += shift_cost(row[a], type.mean[a], spread, params) - std::log1p(-missing);
+      cost += shift_cost(row[a] - offset, type.mean[a], spread, params) - std::log1p(-missing);
     } else {
       cost -= std::log(missing);
     }
   }
   return cost;
 }
-
-}  // namespace
 
 double copy_type_cost(const ScoringModel& model, int s, std::size_t a, int t) {
   const double x = model.spins[s].previous[a];
@@ -66,9 +70,39 @@ double own_cost(const ScoringModel& model, int s, const TypeColumns& columns) {
   return rows_against_type(model, model.spins[s].own, model.own_measured, columns);
 }
 
+bool has_carbon(const ScoringModel& model, const std::vector<double>& row) {
+  for (std::size_t a = 0; a < row.size(); ++a)
+    if (model.kind[a] == 'C' && !std::isnan(row[a])) return true;
+  return false;
+}
+
+bool mixes_structure(const ScoringModel& model, const std::vector<double>& row, int t) {
+  if (!model.structure || !has_carbon(model, row)) return false;
+  double total = 0.0;
+  for (int k = 0; k < structure_count; ++k) total += model.structure_weight[k][t];
+  return total > 0.0;
+}
+
+double mixed_cost(const ScoringModel& model, int t, const double (&costs)[structure_count]) {
+  double least = std::numeric_limits<double>::infinity();
+  for (int k = 0; k < structure_count; ++k)
+    if (model.structure_weight[k][t] > 0.0) least = std::min(least, costs[k]);
+  double sum = 0.0;
+  for (int k = 0; k < structure_count; ++k)
+    if (model.structure_weight[k][t] > 0.0)
+      sum += model.structure_weight[k][t] * std::exp(least - costs[k]);
+  return least - std::log(sum);
+}
+
 double previous_type_cost(const ScoringModel& model, int s, int t) {
   const std::vector<double>& row = model.spins[s].previous;
   if (!model.spins[s].has_previous) return 0.0;
+  if (t != no_predecessor && mixes_structure(model, row, t)) {
+    double costs[structure_count];
+    for (int k = 0; k < structure_count; ++k)
+      costs[k] = rows_against_type(model, row, model.previous_measured, model.structure_types[k][t]);
+    return mixed_cost(model, t, costs);
+  }
   if (t != no_predecessor) return rows_against_type(model, row, model.previous_measured, model.types[t]);
   double cost = 0.0;
   for (std::size_t a = 0; a < row.size(); ++a)

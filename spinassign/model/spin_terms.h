@@ -10,6 +10,29 @@
 // source (first residue of a chain, or after a break).
 inline constexpr int no_predecessor = -1;
 
+// Nucleus filter of rows_against_type: every atom.
+inline constexpr char any_kind = '\0';
+
+// -log P(row | residue type) for a row of shifts (own or i-1 copies) against type's columns:
+// each atom of the type with a shift contributes its density and the chance it was observed;
+// each atom without a shift the chance it is missing, when measured says the input has it
+// somewhere; a shift of an atom the type lacks costs foreign_atom_cost. Only the atoms of
+// nucleus kind ('H', 'C', 'N'; any_kind: all) count, their shifts moved by -offset (ppm).
+double rows_against_type(const ScoringModel& model, const std::vector<double>& row,
+                         const std::vector<char>& measured, const TypeColumns& type,
+                         char kind = any_kind, double offset = 0.0);
+
+// True when row holds a carbon shift: only then do shifts tell a residue's secondary structure.
+bool has_carbon(const ScoringModel& model, const std::vector<double>& row);
+
+// -ss: true when row is scored under the mixture of the structure classes for type t: the
+// model has them, row holds a carbon shift and t has residues in some class.
+bool mixes_structure(const ScoringModel& model, const std::vector<double>& row, int t);
+
+// -ss: -log of the weighted sum over the structure classes of exp(-costs[k]), each class
+// weighted by type t's share of residues in it. REQUIRES: t has residues in some class.
+double mixed_cost(const ScoringModel& model, int t, const double (&costs)[structure_count]);
+
 // -log P(own shifts of spin s | residue type t): each atom of t with a shift contributes its
 // density and the chance it was observed; each atom of t without a shift the chance it is
 // missing, but only when the input measured that atom in some spin system; a shift of an atom
@@ -20,7 +43,7 @@ double own_type_cost(const ScoringModel& model, int s, int t);
 double own_cost(const ScoringModel& model, int s, const TypeColumns& columns);
 
 // -log P(i-1 copies of spin s | preceding residue of type t), as own_type_cost over the
-// copies. For t == no_predecessor every copy counts as a wrong peak. A spin system without any
+// copies; under the mixture of the structure classes when mixes_structure says so. For t == no_predecessor every copy counts as a wrong peak. A spin system without any
 // copy (an assigned residue, or experiments without i-1 peaks) costs 0 here and in link_cost.
 double previous_type_cost(const ScoringModel& model, int s, int t);
 

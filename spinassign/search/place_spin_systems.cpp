@@ -6,20 +6,17 @@
 #include "search/start_matching.h"
 
 std::vector<SpinOutcome> place_spin_systems(const ShiftStatistics& statistics,
+                                            const StructureStatistics* structure,
                                             const std::vector<SpinSystemShifts>& spins,
                                             const ProteinSequence& sequence,
                                             const EnergyParams& energy,
                                             const SearchParams& search, Progress* progress) {
+  const std::vector<int> index = spins_taking_part(spins);  // input number of each taking part
   std::vector<SpinSystemShifts> taking_part;
-  std::vector<int> index;  // input number of each spin system taking part
-  for (std::size_t s = 0; s < spins.size(); ++s)
-    if (has_scored_shift(spins[s]) || spins[s].fixed_residue >= 0) {
-      taking_part.push_back(spins[s]);
-      index.push_back(static_cast<int>(s));
-    }
+  for (int s : index) taking_part.push_back(spins[s]);
   std::vector<SpinOutcome> outcomes(spins.size());
   if (taking_part.empty()) return outcomes;
-  const ScoringModel model = build_scoring_model(statistics, taking_part, energy);
+  const ScoringModel model = build_scoring_model(statistics, taking_part, energy, structure);
   const CostTables tables = build_cost_tables(model, taking_part, sequence);
   std::vector<int> fixed;
   for (const SpinSystemShifts& spin : taking_part) fixed.push_back(spin.fixed_residue);

@@ -13,8 +13,10 @@
 #include "search/progress.h"
 #include "search/search_params.h"
 
-// The outcome for every spin system of spins (input order), on sequence.
+// The outcome for every spin system of spins (input order), on sequence; with structure (-ss),
+// own and i-1 shifts are scored under the mixture of its classes (scoring_model.h).
 std::vector<SpinOutcome> place_spin_systems(const ShiftStatistics& statistics,
+                                            const StructureStatistics* structure,
                                             const std::vector<SpinSystemShifts>& spins,
                                             const ProteinSequence& sequence,
                                             const EnergyParams& energy,

@@ -29,7 +29,8 @@ std::vector<SpinOutcome> place(const ProteinSequence& sequence,
                                const std::vector<SpinSystemShifts>& spins, std::uint64_t seed = 1) {
   SearchParams search;
   search.seed = seed;
-  return place_spin_systems(test_statistics(), spins, sequence, EnergyParams{}, search, nullptr);
+  return place_spin_systems(test_statistics(), nullptr, spins, sequence, EnergyParams{}, search,
+                            nullptr);
 }
 
 void expect_placed(const std::vector<SpinOutcome>& outcomes, const std::vector<int>& truth) {

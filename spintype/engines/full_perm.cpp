@@ -42,10 +42,7 @@ bool dp_possible(const TypeBlock b[type_count]) {
 double full_perm_indep_dp(const ResidueStats& r, const TypeBlock b[type_count]) {
   AssignmentWeights w;
   double product = 1.0;
-  for (int t = 0; t < type_count; ++t) {
-    full_weights(w, r, b[t]);
-    product *= assignment_sum(w);
-  }
+  for (int t = 0; t < type_count; ++t) product *= full_perm_type_sum(r, b[t], w);
   return product;
 }
 
@@ -96,6 +93,11 @@ double full_perm_indep_enumerated(const SpinSystem& s, const ResidueStats& r) {
 }
 
 }  // namespace
+
+double full_perm_type_sum(const ResidueStats& r, const TypeBlock& block, AssignmentWeights& w) {
+  full_weights(w, r, block);
+  return assignment_sum(w);
+}
 
 double full_perm_terms(const SpinSystem& s, const ResidueStats& r) {
   TypeBlock b[type_count];

@@ -5,9 +5,11 @@
 #pragma once
 
 #include "classifier_data.h"
+#include "terms/assignment_sum.h"
+#include "terms/likelihood_terms.h"
+#include "terms/sum_method.h"
 
 struct DecompositionCache;
-#include "terms/sum_method.h"
 
 // Independent likelihood. Requires, per type, no more shifts than the class has atoms. By
 // budget, above enumeration_term_budget terms it is the product over the types of
@@ -15,6 +17,12 @@ struct DecompositionCache;
 // max_dp_shifts shifts; forcing either method is for tests and benchmarks.
 double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r,
                              SumMethod method = SumMethod::by_budget);
+
+// One type's factor of the independent likelihood: the sum over the assignments of block's
+// shifts to distinct atoms of r of that type, by dynamic programming (w is working storage).
+// The product over the three types is full_perm_indep_proba up to the last bits.
+// REQUIRES: block.n_obs <= max_dp_shifts and <= block.n_atoms.
+double full_perm_type_sum(const ResidueStats& r, const TypeBlock& block, AssignmentWeights& w);
 
 // Number of full-permutation assignments of s to r: the product over the types of
 // n!/(n-m)!, as a double (exact up to 2^53). Requires what the engines require.

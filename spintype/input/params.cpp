@@ -63,6 +63,11 @@ void process_command_line(int argc, char** argv, ClassifierParams& params) {
       params.seq_fname = argv[++i];
     } else if (std::strcmp(arg, "-unmeasured") == 0) {
       params.unmeasured = 1;
+    } else if (std::strcmp(arg, "-ss") == 0) {
+      if (i + 1 >= argc) missing_value(argv, "-ss");
+      params.structure_prefix = argv[++i];
+    } else if (std::strcmp(arg, "-reref") == 0) {
+      params.reref = 1;
     } else if (std::strcmp(arg, "-v") == 0 || std::strcmp(arg, "--version") == 0) {
       std::printf(msg_version, program_name(argv[0], "spintype"), spintype_release);
       std::exit(stdout_status(0));

@@ -18,6 +18,9 @@ struct ClassifierParams {
   int verbosity = 2;                  // no option changes it; mode headers need more than 2
   std::optional<std::string> seq_fname;  // -seq: file of the protein's sequence, if given
   int unmeasured = 0;                 // 1 with -unmeasured: a type without shifts weighs 1
+  std::optional<std::string> structure_prefix;  // -ss: statistics by secondary structure, in
+                                                // PREFIX.helix, .strand, .coil (besides -sf)
+  int reref = 0;                      // 1 with -reref: estimate and remove 13C and 15N offsets
   std::vector<char> shifttally_fname_text;   // what shifttally_fname points into
   std::vector<char> input_atoms_fname_text;  // what input_atoms_fname points into
 
@@ -29,7 +32,8 @@ struct ClassifierParams {
   ClassifierParams& operator=(const ClassifierParams&) = delete;
 };
 
-// Sets the defaults: no file names, no mode, verbosity 2, no sequence, unobserved types missing.
+// Sets the defaults: no file names, no mode, verbosity 2, no sequence, unobserved types missing,
+// one statistics file, no re-referencing.
 void init_parameters(ClassifierParams& params);
 
 // Writes the usage text on stream, naming the program by the last path component of argv[0].

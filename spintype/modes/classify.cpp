@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "engines/select_perm.h"
 #include "sequence/sequence_matching.h"
 #include "sequence/sequence_prior.h"
+#include "modes/referencing.h"
+#include "modes/structure_mixture.h"
 
 namespace {
 
@@ -24,18 +27,46 @@ double engine_result(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   return mode == Mode::full_indep ? full_perm_indep_proba(s, r) : select_perm_indep_proba(s, r);
 }
 
-// Runs one mode, announced first when it is long; its report follows, and with a sequence
-// the matching block.
-void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header) {
+// How a type without shifts weighs (unmeasured.h).
+UnobservedType unobserved_type(const ClassifierParams& params) {
+  return params.unmeasured == 1 ? UnobservedType::unmeasured : UnobservedType::missing;
+}
+
+// -reref: estimates the offsets, writes them (and a warning for a nucleus with too few shifts)
+// and subtracts them from the spin systems.
+void rereference(const ClassifierParams& params, ClassifierData& data, StructureStats* structure) {
+  const ReferencingOffsets offsets =
+      estimate_offsets(data, structure, unobserved_type(params), data.sequence);
+  if (offsets.carbon_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts, "13C");
+  if (offsets.nitrogen_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen", reref_min_shifts,
+                 "15N");
+  // Rounded first, so that an offset of -0.001 ppm reads +0.00 and not -0.00.
+  auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
+  std::printf(reref_line, shown(offsets.carbon), shown(offsets.nitrogen), offsets.spin_systems);
+  subtract_offsets(data, offsets);
+}
+
+// Runs one mode (under the three sets of structure, with -ss), announced first when it is long;
+// its report follows, and with a sequence the matching block.
+void run_mode(ClassifierData& data, Mode mode, const ClassifierParams& params, const char* header,
+              StructureStats* structure) {
   ModeEstimate estimate;
-  estimate_mode(data, mode, estimate);
+  if (structure != nullptr)
+    estimate_mixture_mode(data, *structure, mode, estimate);
+  else
+    estimate_mode(data, mode, estimate);
   Progress progress;
   // The line is rewritten in place with carriage returns, which only a terminal shows as such.
   const bool show_progress = announce_long_run(estimate, mode) && isatty(STDERR_FILENO) == 1;
   if (show_progress) progress_start(progress, estimate, mode);
-  const UnobservedType unobserved =
-      params.unmeasured == 1 ? UnobservedType::unmeasured : UnobservedType::missing;
-  fill_probas(data, mode, show_progress ? &progress : nullptr, unobserved);
+  const UnobservedType unobserved = unobserved_type(params);
+  Progress* shown = show_progress ? &progress : nullptr;
+  if (structure != nullptr)
+    fill_mixture_probas(data, *structure, mode, shown, unobserved);
+  else
+    fill_probas(data, mode, shown, unobserved);
   if (show_progress) progress_finish(progress);
   if (data.sequence) apply_sequence_prior(data, *data.sequence);
   if (params.verbosity > 2) std::fputs(header, stdout);
@@ -75,9 +106,12 @@ void calculate_full_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mo
 void calculate_select_perm_indep_probas(ClassifierData& data) { fill_probas(data, Mode::select_indep); }
 void calculate_select_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::select_dep); }
 
-void run_requested_modes(const ClassifierParams& params, ClassifierData& data) {
-  if (params.cfpi == 1) run_mode(data, Mode::full_indep, params, header_cfpi);
-  if (params.cfpd == 1) run_mode(data, Mode::full_dep, params, header_cfpd);
-  if (params.cspi == 1) run_mode(data, Mode::select_indep, params, header_cspi);
-  if (params.cspd == 1) run_mode(data, Mode::select_dep, params, header_cspd);
+void run_requested_modes(const ClassifierParams& params, ClassifierData& data,
+                         StructureStats* structure) {
+  const bool any_mode = params.cfpi == 1 || params.cfpd == 1 || params.cspi == 1 || params.cspd == 1;
+  if (params.reref == 1 && any_mode) rereference(params, data, structure);
+  if (params.cfpi == 1) run_mode(data, Mode::full_indep, params, header_cfpi, structure);
+  if (params.cfpd == 1) run_mode(data, Mode::full_dep, params, header_cfpd, structure);
+  if (params.cspi == 1) run_mode(data, Mode::select_indep, params, header_cspi, structure);
+  if (params.cspd == 1) run_mode(data, Mode::select_dep, params, header_cspd, structure);
 }

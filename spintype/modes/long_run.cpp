@@ -129,13 +129,15 @@ void progress_start(Progress& progress, const ModeEstimate& estimate, Mode mode)
   progress.estimate = &estimate;
   progress.option = mode_option(mode);
   progress.done = 0.0;
+  progress.pass_offset = 0;
   progress.shown = std::chrono::steady_clock::now();
   write_line(progress, 0.0);
 }
 
 void progress_pair_done(Progress* progress, int s, int c, int class_count) {
   if (progress == nullptr) return;
-  progress->done += progress->estimate->pair_seconds[static_cast<std::size_t>(s) * class_count + c];
+  progress->done += progress->estimate->pair_seconds[progress->pass_offset +
+                                                     static_cast<std::size_t>(s) * class_count + c];
   const auto now = std::chrono::steady_clock::now();
   if (now - progress->shown < std::chrono::seconds(1)) return;
   progress->shown = now;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <vector>
 
 #include "modes/mode.h"
@@ -53,6 +54,8 @@ struct Progress {
   const ModeEstimate* estimate = nullptr;  // the prices of the pairs
   const char* option = "";                 // mode option shown in the line
   double done = 0.0;                       // priced seconds of the pairs finished
+  std::size_t pass_offset = 0;             // where the running pass's pairs start in the
+                                           // estimate's pair_seconds (0 but for -ss passes)
   std::chrono::steady_clock::time_point shown;  // when the line was last written
 };
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "classifier_data.h"
 #include "residue_codes.h"
@@ -17,6 +18,10 @@ inline constexpr double prior_pseudo_count = 0.1;
 
 // Number of each residue type in residues (upper-case one-letter codes), in AA1 order.
 std::array<int, aa_count> residue_counts(const std::string& residues);
+
+// The prior factor of every class of data: the count of the class's residue in residues plus
+// prior_pseudo_count.
+std::vector<double> class_prior(const ClassifierData& data, const std::string& residues);
 
 // Multiplies every spin system's proba[c] by the count of class c's residue in residues plus
 // prior_pseudo_count, for every class c of data.

@@ -6,7 +6,8 @@ a statistics file and a spin-system stream (well-formed inputs only) and prints 
 the requested modes. Python floats are IEEE doubles and math.exp/log/sqrt come from the same C
 library, so with the same formulas in the same order the report is the same byte for byte.
 
-Usage: reference.py [--values] [--unmeasured] [--seq FILE] ATOM_LIST STATS_FILE STREAM MODE...
+Usage: reference.py [--values] [--unmeasured] [--seq FILE] [--ss PREFIX] [--offsets C N]
+                    ATOM_LIST STATS_FILE STREAM MODE...
        (modes: cfpi cfpd cspi cspd)
 With --values it prints every likelihood (mode, record, class) as a C hexadecimal float instead
 of the report, for tests that compare the engines bit for bit. --unmeasured weighs a type
@@ -15,6 +16,12 @@ without any shift in a spin system 1 instead of the product of its atoms' missin
 its residue plus 0.1, and after each report prints the assignment of the spin systems to
 distinct residues with the least total -log(share), found by exhaustive dynamic programming
 over the sets of residues used (small sequences only).
+--ss PREFIX scores every spin system with a carbon shift under the files PREFIX.helix,
+PREFIX.strand and PREFIX.coil: each class's likelihood is the sum over the three of the file's
+weight (the class's residues in it, a row's count plus missing, over its residues in all three)
+times the likelihood under it. Spin systems without a carbon shift keep STATS_FILE's.
+--offsets C N subtracts C from every carbon and N from every nitrogen shift (the offsets a
+case's shifts were moved by) and prints the line that -reref prints before the first report.
 """
 import itertools
 import math
@@ -67,6 +74,7 @@ def read_stats(path, classes):
         if selected:
             k = c["keys"].index(key)
             c["mean"][k], c["sd"][k], c["miss"][k] = float(t[6]), float(t[7]), float(t[9]) / 100.0
+            c["residues"] = int(t[3]) + int(t[8])
             c["n"][t[2][0]] += 1
     while i < len(lines):
         if lines[i].startswith("<cov "):
@@ -121,9 +129,15 @@ def blocks(c):
     return {"H": (0, nh), "C": (nh, nc), "N": (nh + nc, nn)}
 
 
+def observed(s, t):
+    """Whether the atoms of type t that hold no shift of s weigh their missing fractions: types
+    with shifts always; types without, unless --unmeasured says they were not measured."""
+    return bool(s[t]) or not UNMEASURED
+
+
 def missing(c, a, observed):
-    """Missing fraction of class atom a, in a type with observed shifts or not."""
-    return c["miss"][a] if observed or not UNMEASURED else 1.0
+    """Missing fraction of class atom a, or 1 in a type that was not measured."""
+    return c["miss"][a] if observed else 1.0
 
 
 def weight(c, off, n, held, observed=True):
@@ -222,7 +236,7 @@ def full_indep(s, c):
         off, n = b[t]
         opts = []
         for comb in itertools.combinations(range(n), len(s[t])):
-            w = weight(c, off, n, set(comb), len(s[t]) > 0)
+            w = weight(c, off, n, set(comb), observed(s, t))
             dens = []
             for perm in itertools.permutations(range(len(s[t]))):
                 prod = 1.0
@@ -255,7 +269,7 @@ def full_dep(s, c):
             for cn in choices["N"]:
                 chosen = {"H": ch, "C": cc, "N": cn}
                 atoms = [b[t][0] + j for t in "HCN" for j in chosen[t]]
-                w = [weight(c, b[t][0], b[t][1], set(chosen[t]), len(s[t]) > 0) for t in "HCN"]
+                w = [weight(c, b[t][0], b[t][1], set(chosen[t]), observed(s, t)) for t in "HCN"]
                 sub = sub_matrix(c, atoms)
                 ld, inv = log_det_and_inverse(sub)
                 h = 0.5 * ld
@@ -336,11 +350,11 @@ def select(s, c, dependent):
                             if j in holder:
                                 prod *= (1.0 - c["miss"][a]) * gauss(s[t][holder[j]], c["mean"][a], c["sd"][a])
                             else:
-                                prod *= missing(c, a, len(s[t]) > 0)
+                                prod *= missing(c, a, observed(s, t))
                         f.append(prod)
                     total += f[0] * f[1] * f[2]
                 else:
-                    w = [weight(c, b[t][0], b[t][1], set(chosen[t]), len(s[t]) > 0) for t in "HCN"]
+                    w = [weight(c, b[t][0], b[t][1], set(chosen[t]), observed(s, t)) for t in "HCN"]
                     atoms = [b[t][0] + j for t in "HCN" for j in chosen[t]]
                     vals = s["H"] + s["C"] + s["N"]
                     ld, inv = log_det_and_inverse(sub_matrix(c, atoms))
@@ -463,34 +477,81 @@ def assignment_block(spins, probas, residues):
     return out
 
 
+def likelihoods(spins, classes, engine):
+    """The likelihood of every spin system under every class, 0 by the skip rule."""
+    probas = []
+    for s in spins:
+        row = []
+        for c in classes:
+            if any(len(s[t]) > c["n"][t] for t in "HCN"):
+                row.append(0.0)
+            else:
+                row.append(engine(s, c))
+        probas.append(row)
+    return probas
+
+
+def structure_weights(sets):
+    """Per set, per class: the class's residues in the set over its residues in all three."""
+    weights = [[0.0] * len(sets[0]) for _ in sets]
+    for k in range(len(sets[0])):
+        total = float(sum(classes[k].get("residues", 0) for classes in sets))
+        for j, classes in enumerate(sets):
+            weights[j][k] = classes[k].get("residues", 0) / total if total > 0 else 0.0
+    return weights
+
+
 def main():
     global UNMEASURED
     values = "--values" in sys.argv
     UNMEASURED = "--unmeasured" in sys.argv
+    prefix = None
+    if "--ss" in sys.argv:
+        at = sys.argv.index("--ss")
+        prefix = sys.argv[at + 1]
+        del sys.argv[at:at + 2]
     residues = None
     if "--seq" in sys.argv:
         at = sys.argv.index("--seq")
         residues = read_sequence(sys.argv[at + 1])
         del sys.argv[at:at + 2]
+    offsets = None
+    if "--offsets" in sys.argv:
+        at = sys.argv.index("--offsets")
+        offsets = (float(sys.argv[at + 1]), float(sys.argv[at + 2]))
+        del sys.argv[at:at + 3]
     sys.argv = [a for a in sys.argv if a not in ("--values", "--unmeasured")]
     atoms, stats, stream = sys.argv[1:4]
     classes = read_classes(atoms)
     read_stats(stats, classes)
+    sets = []
+    for name in ([prefix + "." + k for k in ("helix", "strand", "coil")] if prefix else []):
+        sets.append(read_classes(atoms))
+        read_stats(name, sets[-1])
     spins = read_stream(stream, classes)
+    if offsets is not None:
+        for s in spins:
+            s["C"] = [x - offsets[0] for x in s["C"]]
+            s["N"] = [x - offsets[1] for x in s["N"]]
+        counted = sum(1 for s in spins if s["C"] or s["N"])
+        sys.stdout.write("# referencing offsets: C %+.2f ppm, N %+.2f ppm, from %d spin systems\n"
+                         % (offsets[0], offsets[1], counted))
     engines = {"cfpi": lambda s, c: full_indep(s, c), "cfpd": full_dep,
                "cspi": lambda s, c: select(s, c, False), "cspd": lambda s, c: select(s, c, True)}
     for mode in ("cfpi", "cfpd", "cspi", "cspd"):
         if mode not in sys.argv[4:]:
             continue
-        probas = []
-        for s in spins:
-            row = []
-            for c in classes:
-                if any(len(s[t]) > c["n"][t] for t in "HCN"):
-                    row.append(0.0)
-                else:
-                    row.append(engines[mode](s, c))
-            probas.append(row)
+        probas = likelihoods(spins, classes, engines[mode])
+        if sets:
+            weights = structure_weights(sets)
+            for n, s in enumerate(spins):
+                if not s["C"]:
+                    continue  # nothing tells its structure: the usual statistics
+                probas[n] = [0.0] * len(classes)
+                for j, set_classes in enumerate(sets):  # helix, strand, coil, in this order
+                    under = likelihoods([s], set_classes, engines[mode])[0]
+                    for k, value in enumerate(under):
+                        probas[n][k] += weights[j][k] * value
         if residues is not None:
             for row in probas:
                 for k in range(len(row)):
