@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-#include "name_registry.h"
 #include "classifier_data.h"
+#include "name_registry.h"
 
 // Room for one key: three tokens of at most 15 characters, two blanks and the terminator.
 inline constexpr int key_slot_size = 3 * 15 + 2 + 1;

@@ -27,14 +27,17 @@ TEST(AtomClasses, ClassesFollowResidueGroupsAndRepeatedKeysAreDropped) {
        "# Amino Atom Atom\nALA HA H\nALA CB C extra\n\nGLY HA2 H\nGLY HA2 H\nGLY N N\n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Warning: the number of different entries (4) is not the same as the number of "
-            "input types (5) in file '" + l.path + "'\n");
+            "input types (5) in file '" +
+                l.path + "'\n");
   const ClassifierData& d = l.data;
   ASSERT_EQ(d.key_count, 4);
   EXPECT_EQ(d.class_count, 2);
   std::vector<std::string> keys(d.cs_keys.begin(), d.cs_keys.begin() + d.key_count);
   EXPECT_EQ(keys, (std::vector<std::string>{"ALA HA H", "ALA CB C", "GLY HA2 H", "GLY N N"}));
-  EXPECT_EQ(std::vector<int>(d.res_num.begin(), d.res_num.begin() + 4), (std::vector<int>{0, 0, 1, 1}));
-  EXPECT_EQ(std::vector<int>(d.cs_num.begin(), d.cs_num.begin() + 4), (std::vector<int>{0, 1, 0, 1}));
+  EXPECT_EQ(std::vector<int>(d.res_num.begin(), d.res_num.begin() + 4),
+            (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_EQ(std::vector<int>(d.cs_num.begin(), d.cs_num.begin() + 4),
+            (std::vector<int>{0, 1, 0, 1}));
   EXPECT_EQ(d.sdata[0].atom_num, 2);
   EXPECT_EQ(d.sdata[1].atom_num, 2);
   EXPECT_EQ(d.sdata[1].H_num, 0);  // counts come with the statistics

@@ -47,7 +47,8 @@ inline constexpr char msg_atom_line_too_long[] =
 inline constexpr char msg_atom_nul_byte[] = "Error: line %ld of file '%s' holds a NUL byte.\n";
 inline constexpr char msg_atom_unknown_type[] =
     "Error: unknown atom type '%s' on line %ld of file '%s' (should be H, C or N).\n";
-inline constexpr char msg_spintype_unknown_residue[] = "Error: unknown residue '%s' in file '%s'.\n";
+inline constexpr char msg_spintype_unknown_residue[] =
+    "Error: unknown residue '%s' in file '%s'.\n";
 inline constexpr char msg_shifttally_unknown_residue[] = "Error: unknown amino acid '%s'.\n";
 inline constexpr char msg_shifttally_duplicate[] = "Warning: type '%s' is duplicated.\n";
 inline constexpr char msg_spintype_entry_count[] =

@@ -15,41 +15,41 @@
 // N_num N atoms: the readers number the atoms so, whatever their order in the files, and put
 // the atoms without a statistics row after them.
 struct ResidueStats {
-  int H_num = 0;               // atoms of type H that received a statistics row
-  int C_num = 0;               // the same for type C
-  int N_num = 0;               // the same for type N
-  int atom_num = 0;            // keys of this class in the atom list
-  double* mean = nullptr;      // mean shift by atom index, ppm (0 when the atom has no row)
-  double* std_dev = nullptr;   // standard deviation by atom index, ppm
-  double* miss = nullptr;      // fraction of residues without a shift for the atom, 0..1
-  double** cov = nullptr;      // atom_num row pointers into one atom_num^2 block, ppm^2
-  char* atom_type = nullptr;   // type letter H, C or N by atom index
-  int cov_missing = 0;         // 1 when the class has rows but the file has no covariance block
-  int residues = 0;            // residues of this type the statistics come from (a row's count
-                               // plus missing); 0 without a selected row
+  int H_num = 0;              // atoms of type H that received a statistics row
+  int C_num = 0;              // the same for type C
+  int N_num = 0;              // the same for type N
+  int atom_num = 0;           // keys of this class in the atom list
+  double* mean = nullptr;     // mean shift by atom index, ppm (0 when the atom has no row)
+  double* std_dev = nullptr;  // standard deviation by atom index, ppm
+  double* miss = nullptr;     // fraction of residues without a shift for the atom, 0..1
+  double** cov = nullptr;     // atom_num row pointers into one atom_num^2 block, ppm^2
+  char* atom_type = nullptr;  // type letter H, C or N by atom index
+  int cov_missing = 0;        // 1 when the class has rows but the file has no covariance block
+  int residues = 0;           // residues of this type the statistics come from (a row's count
+                              // plus missing); 0 without a selected row
 };
 
 // One spin system of the stream on standard input.
 struct SpinSystem {
-  int res_class = 0;           // class of the record's residue type, -1 when not a residue code
-  int H_num = 0;               // number of H shifts
-  int C_num = 0;               // number of C shifts
-  int N_num = 0;               // number of N shifts
-  int tot_num = 0;             // H_num + C_num + N_num
-  double* H_val = nullptr;     // H shifts in stream order, ppm
-  double* C_val = nullptr;     // C shifts, ppm
-  double* N_val = nullptr;     // N shifts, ppm
-  double* proba = nullptr;     // current mode's likelihood per class (unnormalised)
+  int res_class = 0;        // class of the record's residue type, -1 when not a residue code
+  int H_num = 0;            // number of H shifts
+  int C_num = 0;            // number of C shifts
+  int N_num = 0;            // number of N shifts
+  int tot_num = 0;          // H_num + C_num + N_num
+  double* H_val = nullptr;  // H shifts in stream order, ppm
+  double* C_val = nullptr;  // C shifts, ppm
+  double* N_val = nullptr;  // N shifts, ppm
+  double* proba = nullptr;  // current mode's likelihood per class (unnormalised)
 };
 
 // The arrays one class's view (ResidueStats) points into.
 struct ClassArrays {
-  std::vector<double> mean;        // by atom index, ppm
-  std::vector<double> std_dev;     // by atom index, ppm
-  std::vector<double> miss;        // by atom index, 0..1
-  std::vector<double*> cov_rows;   // atom_num row pointers into cov_block
-  std::vector<double> cov_block;   // atom_num x atom_num, row-major, ppm^2
-  std::vector<char> atom_type;     // by atom index, H, C or N
+  std::vector<double> mean;       // by atom index, ppm
+  std::vector<double> std_dev;    // by atom index, ppm
+  std::vector<double> miss;       // by atom index, 0..1
+  std::vector<double*> cov_rows;  // atom_num row pointers into cov_block
+  std::vector<double> cov_block;  // atom_num x atom_num, row-major, ppm^2
+  std::vector<char> atom_type;    // by atom index, H, C or N
 };
 
 // The arrays one spin system's view (SpinSystem) points into.
@@ -61,19 +61,19 @@ struct SpinArrays {
 // Everything spintype reads, and the per-mode results. Views point into the record's own
 // arrays, so a record is moved, never copied.
 struct ClassifierData {
-  std::vector<char*> cs_keys;  // key_count keys "residue atom type", into cs_key_slots
-  std::vector<char> cs_key_slots;  // one 48-character slot per atom list entry
-  std::vector<int> res_num;    // class of each key's residue
-  std::vector<int> cs_num;     // atom index of each key within its class, from 0
-  int class_count = 0;         // number of classes (at most 20)
-  int key_count = 0;           // number of distinct keys
-  int spin_count = 0;          // number of spin systems kept
-  std::vector<int> class_residue;   // AA3 position of each class's residue (class_count)
-  std::vector<ResidueStats> sdata;  // class_count per-class views
-  std::vector<SpinSystem> vdata;    // spin_count spin systems in stream order
+  std::vector<char*> cs_keys;             // key_count keys "residue atom type", into cs_key_slots
+  std::vector<char> cs_key_slots;         // one 48-character slot per atom list entry
+  std::vector<int> res_num;               // class of each key's residue
+  std::vector<int> cs_num;                // atom index of each key within its class, from 0
+  int class_count = 0;                    // number of classes (at most 20)
+  int key_count = 0;                      // number of distinct keys
+  int spin_count = 0;                     // number of spin systems kept
+  std::vector<int> class_residue;         // AA3 position of each class's residue (class_count)
+  std::vector<ResidueStats> sdata;        // class_count per-class views
+  std::vector<SpinSystem> vdata;          // spin_count spin systems in stream order
   std::vector<ClassArrays> class_arrays;  // what sdata points into, by class
   std::vector<SpinArrays> spin_arrays;    // what vdata points into, by spin system
-  std::optional<std::string> sequence;  // -seq: the protein's residues, one-letter upper case
+  std::optional<std::string> sequence;    // -seq: the protein's residues, one-letter upper case
 
   ClassifierData() = default;
   ClassifierData(ClassifierData&&) = default;

@@ -11,4 +11,5 @@ inline constexpr char usage_version_line[] =
 inline constexpr char msg_version[] = "This is %s release number %s\n";
 
 // An option that takes a value came last on the command line.
-inline constexpr char msg_option_value[] = "Error: you should provide a value for the '%s' option.\n";
+inline constexpr char msg_option_value[] =
+    "Error: you should provide a value for the '%s' option.\n";

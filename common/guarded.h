@@ -85,7 +85,8 @@ void guarded_release_ptr_at(DiagLocation where, T*& p, const char* expr) {
 #define GUARDED_OPEN_IN(unit, fname, mode) (guarded_open_at(DIAG_HERE_IN(unit), (fname), (mode)))
 #define GUARDED_CLOSE_IN(unit, fp, expr) (guarded_close_at(DIAG_HERE_IN(unit), (fp), (expr)))
 #define GUARDED_RELEASE_IN(unit, p, expr) (guarded_release_ptr_at(DIAG_HERE_IN(unit), (p), (expr)))
-#define GUARDED_RESIZE_IN(unit, v, n, expr) (guarded_resize_at(DIAG_HERE_IN(unit), (v), (n), (expr)))
+#define GUARDED_RESIZE_IN(unit, v, n, expr) \
+  (guarded_resize_at(DIAG_HERE_IN(unit), (v), (n), (expr)))
 
 #define GUARDED_ALLOC(T, n, expr) \
   (static_cast<T*>(guarded_alloc_at(DIAG_HERE, (n), sizeof(T), false, (expr))))

@@ -16,15 +16,12 @@ double total(const std::vector<double>& cost, int columns, const std::vector<int
 
 TEST(AssignmentSolver, SquareMatrixWithAKnownOptimum) {
   // The greedy choice (row 0 takes its cheapest column 0) is not optimal here.
-  const std::vector<double> cost = {1, 2, 9,
-                                    2, 9, 9,
-                                    9, 9, 1};
+  const std::vector<double> cost = {1, 2, 9, 2, 9, 9, 9, 9, 1};
   EXPECT_EQ(solve_min_cost_matching(cost, 3, 3), (std::vector<int>{1, 0, 2}));
 }
 
 TEST(AssignmentSolver, MoreColumnsThanRowsLeavesTheDearOnesFree) {
-  const std::vector<double> cost = {5, 1, 7, 3,
-                                    4, 2, 8, 6};
+  const std::vector<double> cost = {5, 1, 7, 3, 4, 2, 8, 6};
   // Row 0 -> 1 and row 1 -> 0 cost 5; row 0 -> 3 and row 1 -> 1 cost 5 too; both optimal.
   std::vector<int> chosen = solve_min_cost_matching(cost, 2, 4);
   EXPECT_EQ(total(cost, 4, chosen), 5.0);

@@ -30,11 +30,11 @@ inline constexpr double reref_outlier_density = 1e-6;
 
 // The estimate.
 struct ReferencingOffsets {
-  double carbon = 0.0;     // offset of the 13C shifts, ppm (to be subtracted)
-  double nitrogen = 0.0;   // offset of the 15N shifts, ppm
-  int spin_systems = 0;    // spin systems with a carbon or nitrogen shift (those estimated from)
-  int carbon_shifts = 0;   // 13C shifts in the input
-  int nitrogen_shifts = 0; // 15N shifts in the input
+  double carbon = 0.0;      // offset of the 13C shifts, ppm (to be subtracted)
+  double nitrogen = 0.0;    // offset of the 15N shifts, ppm
+  int spin_systems = 0;     // spin systems with a carbon or nitrogen shift (those estimated from)
+  int carbon_shifts = 0;    // 13C shifts in the input
+  int nitrogen_shifts = 0;  // 15N shifts in the input
 };
 
 // The likelihood's shape: the terms of group i are first[i] .. first[i + 1] - 1.

@@ -32,8 +32,8 @@ constexpr char matrix_blanks[] = " \t\r\n";
 
 struct StatsPass {
   LineReader reader;
-  const char* fname;        // statistics file, for messages
-  const char* atoms_fname;  // atom list file, for messages
+  const char* fname;                           // statistics file, for messages
+  const char* atoms_fname;                     // atom list file, for messages
   char class_code[stats_max_classes][4] = {};  // residue code of each class that has rows
   int class_rows[stats_max_classes] = {};      // table rows of each class
   bool block_read[stats_max_classes] = {};     // a covariance block was read for the class
@@ -85,8 +85,8 @@ void read_table(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
     char residue[stats_line_buffer], atom[stats_line_buffer], type[stats_line_buffer];
     int count = 0, missing = 0;
     double minimum = 0, maximum = 0, average = 0, deviation = 0, percentage = 0;
-    if (std::sscanf(line, STATS_ROW_SCAN, residue, atom, type, &count, &minimum, &maximum,
-                    &average, &deviation, &missing, &percentage) != 10)
+    if (std::sscanf(line, STATS_ROW_SCAN, residue, atom, type, &count, &minimum, &maximum, &average,
+                    &deviation, &missing, &percentage) != 10)
       continue;  // header remains, blank and comment lines
     int c = class_of(pass, residue, msg_stats_unknown_aa_row, line);
     // A residue's rows numbered afresh after another residue's would mark its first lines
@@ -263,7 +263,8 @@ void read_stats(FILE* fp, const ClassFiles& files, ClassifierData& data) {
       throw_input_error(msg_stats_eof, pass.fname);
 
     tags = GUARDED_ALLOC_IN(unit, int*, stats_max_classes, "(tags)");
-    tags[0] = GUARDED_CALLOC_IN(unit, int, stats_max_classes * stats_max_rows_per_class, "(tags)[0]");
+    tags[0] =
+        GUARDED_CALLOC_IN(unit, int, stats_max_classes* stats_max_rows_per_class, "(tags)[0]");
     for (int r = 1; r < stats_max_classes; ++r) tags[r] = tags[0] + r * stats_max_rows_per_class;
     for (int c = 0; c < data.class_count; ++c) {
       // Zero-filled: an atom without a row, or a class without a block, reads as 0.

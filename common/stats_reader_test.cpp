@@ -8,8 +8,8 @@
 
 #include "atom_classes.h"
 #include "atom_list.h"
-#include "stats_format.h"
 #include "input_error.h"
+#include "stats_format.h"
 #include "test_files.h"
 
 namespace {

@@ -37,7 +37,8 @@ void structure_weights(StructureStats& mix) {
     double total = 0.0;
     for (const ClassStatsSet& set : mix.sets) total += set.sdata[c].residues;
     if (total <= 0.0) continue;
-    for (int k = 0; k < structure_count; ++k) mix.weight[k][c] = mix.sets[k].sdata[c].residues / total;
+    for (int k = 0; k < structure_count; ++k)
+      mix.weight[k][c] = mix.sets[k].sdata[c].residues / total;
   }
 }
 

@@ -87,7 +87,8 @@ TEST(EntryPieces, PeekShowsTheFirstBlockWithoutTakingIt) {
 TEST(EntryPieces, TheRestOfAFileIsTakenWholeNulBytesIncluded) {
   // Three blocks and a bit, with a NUL byte in the middle and no final line feed.
   std::string text;
-  for (int i = 0; text.size() < 3 * entry_block_size + 100; ++i) text += "line " + std::to_string(i) + "\n";
+  for (int i = 0; text.size() < 3 * entry_block_size + 100; ++i)
+    text += "line " + std::to_string(i) + "\n";
   text[text.size() / 2] = '\0';
   text += "end";
   FILE* fp = fmemopen(text.data(), text.size(), "r");

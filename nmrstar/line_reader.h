@@ -9,9 +9,9 @@
 
 struct LineReader {
   FILE* fp = nullptr;
-  std::vector<char> buf;     // buffer_size characters, terminator included
-  long line_number = 0;      // physical line (from 1) on which the last piece started
-  bool at_line_start = true; // the next piece starts a new physical line
+  std::vector<char> buf;      // buffer_size characters, terminator included
+  long line_number = 0;       // physical line (from 1) on which the last piece started
+  bool at_line_start = true;  // the next piece starts a new physical line
 };
 
 // Prepares reader to read fp in pieces of at most buffer_size - 1 characters.

@@ -22,8 +22,8 @@ struct LoopHeader {
 void note_header_token(LoopHeader& header, std::string_view token);
 
 struct Star21Loops {
-  EntryPieces pieces;                     // the entry's lines
-  RowLayout layout = RowLayout::plain;    // layout of the loop being read
+  EntryPieces pieces;                   // the entry's lines
+  RowLayout layout = RowLayout::plain;  // layout of the loop being read
   // Where the text stands, so that a cut file is told from a whole one at its end.
   bool at_line_start = true;   // the next piece starts a line
   bool in_text_block = false;  // inside a ";" text block

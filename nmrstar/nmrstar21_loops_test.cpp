@@ -36,8 +36,10 @@ const std::string author_header =
     "_Chem_shift_ambiguity_code\n";
 
 TEST(Star21Loops, LoopsAreFoundByTheirLastTagAndEndAtStop) {
-  EXPECT_EQ(loops_of("data_1\n" + header + "  1 1 ALA H H 8.1 0.02 1\n  2 1 ALA N N 120 0.2 1\n"
-                     "   stop_\n" + header + "  1 2 GLY H H 8.3 . 1\n   stop_\n"),
+  EXPECT_EQ(loops_of("data_1\n" + header +
+                     "  1 1 ALA H H 8.1 0.02 1\n  2 1 ALA N N 120 0.2 1\n"
+                     "   stop_\n" +
+                     header + "  1 2 GLY H H 8.3 . 1\n   stop_\n"),
             "[1:H 1:N ][2:H ]");
   // Blank lines, comments and lines that do not scan neither end a loop nor count as rows.
   EXPECT_EQ(loops_of(header + "\n# note\n  1 1 ALA H H . . 1\n  2 1 ALA N N 120 0.2 1\nstop_\n"),

@@ -28,9 +28,9 @@ struct Star3ShiftRow {
 
 // One assigned shift loop (one shift list).
 struct Star3ShiftList {
-  std::string_view list_id;          // Assigned_chem_shift_list_ID of its rows, or the frame name
-  std::vector<Star3ShiftRow> rows;   // in file order, methyl groups collapsed
-  long line;                         // line of the loop
+  std::string_view list_id;         // Assigned_chem_shift_list_ID of its rows, or the frame name
+  std::vector<Star3ShiftRow> rows;  // in file order, methyl groups collapsed
+  long line;                        // line of the loop
 };
 
 // True for a tag of NMR-STAR 3 (category.item, "_Atom_chem_shift.Val"); NMR-STAR 2.1's tags

@@ -18,14 +18,18 @@ std::string rows_to_string(const Star3ShiftList& list) {
 }
 
 TEST(Nmrstar3Shifts, PseudoAtomNamesOfMethylAndAmmoniumProtons) {
-  struct Case { const char* residue; const char* atom; const char* name; };
+  struct Case {
+    const char* residue;
+    const char* atom;
+    const char* name;
+  };
   const Case cases[] = {
-      {"ALA", "HB1", "HB"},   {"ALA", "HB3", "HB"},   {"ILE", "HG21", "HG2"},
+      {"ALA", "HB1", "HB"},   {"ALA", "HB3", "HB"},    {"ILE", "HG21", "HG2"},
       {"ILE", "HD13", "HD1"}, {"ILE", "HG12", "HG12"},  // a methylene proton stays itself
-      {"LEU", "HD11", "HD1"}, {"LEU", "HD23", "HD2"}, {"MET", "HE2", "HE"},
-      {"THR", "HG22", "HG2"}, {"VAL", "HG11", "HG1"}, {"VAL", "HG23", "HG2"},
-      {"LYS", "HZ1", "HZ"},   {"LYS", "HE2", "HE2"},  {"ALA", "HB", "HB"},
-      {"SER", "HB2", "HB2"},  {"ALA", "HB4", "HB4"},  {"LEU", "HD1", "HD1"},
+      {"LEU", "HD11", "HD1"}, {"LEU", "HD23", "HD2"},  {"MET", "HE2", "HE"},
+      {"THR", "HG22", "HG2"}, {"VAL", "HG11", "HG1"},  {"VAL", "HG23", "HG2"},
+      {"LYS", "HZ1", "HZ"},   {"LYS", "HE2", "HE2"},   {"ALA", "HB", "HB"},
+      {"SER", "HB2", "HB2"},  {"ALA", "HB4", "HB4"},   {"LEU", "HD1", "HD1"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(nmrstar21_atom_name(c.residue, c.atom), c.name) << c.residue << " " << c.atom;

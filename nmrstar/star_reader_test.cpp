@@ -16,9 +16,15 @@ std::string dump(std::string_view text) {
   std::string out;
   while (star_next_item(reader, item)) {
     switch (item.kind) {
-      case StarItemKind::data_block: out += "data:" + std::string(item.name) + "\n"; break;
-      case StarItemKind::frame_begin: out += "save:" + std::string(item.name) + "\n"; break;
-      case StarItemKind::frame_end: out += "end-save\n"; break;
+      case StarItemKind::data_block:
+        out += "data:" + std::string(item.name) + "\n";
+        break;
+      case StarItemKind::frame_begin:
+        out += "save:" + std::string(item.name) + "\n";
+        break;
+      case StarItemKind::frame_end:
+        out += "end-save\n";
+        break;
       case StarItemKind::pair:
         out.append(item.name).append("=[").append(item.value).append("]\n");
         break;
@@ -29,7 +35,8 @@ std::string dump(std::string_view text) {
         for (auto v : item.values) out.append(" [").append(v).append("]");
         out += "\n";
         break;
-      case StarItemKind::end: break;
+      case StarItemKind::end:
+        break;
     }
   }
   for (const StarProblem& p : reader.problems)
@@ -67,13 +74,13 @@ TEST(StarReader, PairsTellHowTheirValueWasWritten) {
   StarItem item;
   std::string got;
   while (star_next_item(reader, item))
-    got += std::string(item.value) + ":" + (item.value_delimiter ? item.value_delimiter : '-') + " ";
+    got +=
+        std::string(item.value) + ":" + (item.value_delimiter ? item.value_delimiter : '-') + " ";
   EXPECT_EQ(got, "bare:- single:' double:\" text:; .:' ");
 }
 
 TEST(StarReader, LoopsWithQuotedValuesAndMixedCaseKeywords) {
-  const char* text =
-      "LOOP_\n  _A.x\n  _A.y\n\n  1 'two words'\n  3 .\n  ;\n";
+  const char* text = "LOOP_\n  _A.x\n  _A.y\n\n  1 'two words'\n  3 .\n  ;\n";
   // A ";" that does not stand at the start of a line is an ordinary value.
   EXPECT_EQ(dump(text),
             "loop _A.x _A.y: [1] [two words] [3] [.]\n"
@@ -89,7 +96,8 @@ TEST(StarReader, ProblemsAreReportedWithTheirLine) {
   EXPECT_EQ(dump("loop_\n_A.x\n_A.y\n1 2\n3 'open\n"), "FATAL 5: unterminated quoted value\n");
   EXPECT_EQ(dump("loop_\n_A.x\n1\n2\nsave_\n"),
             "loop _A.x: [1] [2]\nend-save\nwarning 5: loop without stop_\n");
-  EXPECT_EQ(dump("loop_\n1 2\nstop_\n"), "loop:\nwarning 1: loop without tags: its values are ignored\n");
+  EXPECT_EQ(dump("loop_\n1 2\nstop_\n"),
+            "loop:\nwarning 1: loop without tags: its values are ignored\n");
   EXPECT_EQ(dump("1 2 3\n_A.x 4\n"), "_A.x=[4]\nwarning 1: value without a tag\n");
   EXPECT_EQ(dump("_A.x\n_A.y\n_A.z\n1 2 3\n"),
             "warning 1: tag without a value\nwarning 4: value without a tag\n");

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "atom_list.h"
+#include "diagnostics.h"
 #include "guarded.h"
 #include "messages.h"
-#include "diagnostics.h"
 
 DescParts split_description(const std::string& desc) {
   const std::size_t first = desc.find(' ');

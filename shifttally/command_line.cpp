@@ -1,8 +1,8 @@
 #include "command_line.h"
 
 #include <climits>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -117,7 +117,8 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
       const char* value = argv[++i];
       char* end = nullptr;
       params.outliers = std::strtod(value, &end);
-      if (end == value || *end != '\0' || !(params.outliers > 0.0) || !std::isfinite(params.outliers))
+      if (end == value || *end != '\0' || !(params.outliers > 0.0) ||
+          !std::isfinite(params.outliers))
         fail_with_usage(params, argv, level_errors, msg_outliers_not_positive, value);
     } else if (std::strcmp(arg, "-pcc") == 0) {
       params.pcc = 1;

@@ -117,16 +117,17 @@ std::uint64_t pack_name(std::string_view name) {
 
 // Tracks row for -ss (structure_track.h); a row of a residue that is not a standard amino acid
 // is not tracked, so it is nobody's neighbour.
-void track_row(StructureTrack& track, const DescIndex& index, const ShiftRow& row, LoopState& loop) {
+void track_row(StructureTrack& track, const DescIndex& index, const ShiftRow& row,
+               LoopState& loop) {
   const int c = find_residue(index, row.label);
   if (c < 0) return;
   try {
     track_shift_row(track, loop.track, c, row.seq_code, row.atom, row.type[0], row.shift,
                     row.assembly);
   } catch (const std::bad_alloc&) {
-    report_alloc_failure(DIAG_HERE,
-                         static_cast<long long>((track.residues.size() + 1) * sizeof(TrackedResidue)),
-                         "data->structure.residues");
+    report_alloc_failure(
+        DIAG_HERE, static_cast<long long>((track.residues.size() + 1) * sizeof(TrackedResidue)),
+        "data->structure.residues");
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "diagnostics.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
-#include "diagnostics.h"
 #include "star3_scan.h"
 #include "star_reader.h"
 

@@ -20,9 +20,9 @@ std::string shift_list(const std::string& name, const std::vector<std::string>& 
   return s + "\n" + rows + end + "save_\n";
 }
 
-const std::vector<std::string> usual_columns = {"ID",      "Entity_assembly_ID", "Comp_index_ID",
-                                                "Comp_ID", "Atom_ID",            "Atom_type",
-                                                "Val",     "Ambiguity_code"};
+const std::vector<std::string> usual_columns = {
+    "ID",      "Entity_assembly_ID", "Comp_index_ID", "Comp_ID",
+    "Atom_ID", "Atom_type",          "Val",           "Ambiguity_code"};
 const std::vector<std::string> short_columns = {"ID",      "Comp_index_ID", "Comp_ID",
                                                 "Atom_ID", "Atom_type",     "Val"};
 
@@ -71,9 +71,10 @@ TEST(HarvestStar3, StrangeShiftsAreReportedAsTwoOneRowsWouldBe) {
   // The warning gives the row's ID, residue number and the collapsed atom name; the range test
   // comes before the atom lookup, as for 2.1 rows.
   const std::string entry =
-      entry_head + shift_list("list_1", short_columns,
-                              "10 6 VAL HG11 H 300.0\n11 6 VAL HG12 H 300.0\n12 6 VAL HG13 H 300.0\n"
-                              "13 6 VAL HA H 4.1\n");
+      entry_head +
+      shift_list("list_1", short_columns,
+                 "10 6 VAL HG11 H 300.0\n11 6 VAL HG12 H 300.0\n12 6 VAL HG13 H 300.0\n"
+                 "13 6 VAL HA H 4.1\n");
   std::string messages;
   TallyData data = harvested("VAL HA H\n", entry, messages, 0);
   EXPECT_EQ(messages, "Warning: strange chemical shift in '" + entry_path() +
@@ -97,7 +98,8 @@ TEST(HarvestStar3, ProblemsOfTheFileAreWarningsWithTheirLine) {
        "loop without stop_", 22, "n=1"},
       {"short last row", entry_head + shift_list("l", short_columns, row + "2 2 ALA HA\n"),
        "last row of a loop has fewer values than tags: row ignored", 22, "n=1"},
-      {"unterminated quote", entry_head + shift_list("l", short_columns, row + "2 2 'ALA HA H 4.1\n"),
+      {"unterminated quote",
+       entry_head + shift_list("l", short_columns, row + "2 2 'ALA HA H 4.1\n"),
        "unterminated quoted value", 22, "n=0"},
       // The entry is read whole before anything is harvested: a broken text block after a
       // complete shift list leaves the list unharvested too.
@@ -137,7 +139,8 @@ TEST(HarvestStar3, ScannerGivesTheStarReadersHarvestAndWarnings) {
   // every H, C and N atom at the highest verbosity, once each way.
   const fs::path bmrb = SHARED_BMRB_DIR;
   if (!fs::is_directory(bmrb / "nmrstar3")) GTEST_SKIP() << "shared BMRB entries absent";
-  const std::string atoms = read_file(std::string(TEST_SOURCE_DIR) + "/../examples/atoms_bmrb_all.in");
+  const std::string atoms =
+      read_file(std::string(TEST_SOURCE_DIR) + "/../examples/atoms_bmrb_all.in");
   TallyParams params = params_with_atoms(atoms);
   params.verbosity = 3;
   int compared = 0, warned = 0;

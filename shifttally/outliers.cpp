@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "messages.h"
 #include "diagnostics.h"
+#include "messages.h"
 
 namespace {
 

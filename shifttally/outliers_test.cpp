@@ -65,7 +65,7 @@ TEST(Outliers, TwoOrFewerShiftsAndEqualShiftsNeverGo) {
   TallyData two = one_atom({1.0f, 200.0f});
   EXPECT_EQ(drop_outliers(two, 0.5, 2), 2);  // a K below 0.71 drops both...
   TallyData two_k1 = one_atom({1.0f, 200.0f});
-  EXPECT_EQ(drop_outliers(two_k1, 1.0, 2), 0);   // ...but never at K >= 0.71
+  EXPECT_EQ(drop_outliers(two_k1, 1.0, 2), 0);  // ...but never at K >= 0.71
   TallyData equal = one_atom({5.0f, 5.0f, 5.0f});
   EXPECT_EQ(drop_outliers(equal, 0.1, 2), 0);
   TallyData none = one_atom({});

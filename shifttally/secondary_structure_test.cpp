@@ -16,8 +16,7 @@
 namespace {
 
 constexpr int ala = 0, cys = 4, gly = 7, ser = 15, val = 19;  // AA3 positions
-constexpr int H = structure_helix, E = structure_strand, L = structure_coil,
-              U = structure_unknown;
+constexpr int H = structure_helix, E = structure_strand, L = structure_coil, U = structure_unknown;
 
 TrackedResidue residue(int segment, int seq_code, int type, std::optional<float> ca,
                        std::optional<float> cb) {

@@ -12,21 +12,21 @@
 
 // One residue of a shift loop, as far as telling its secondary structure goes.
 struct TrackedResidue {
-  int segment = 0;      // loop (molecule of a loop in NMR-STAR 3) it belongs to; neighbours share it
-  int seq_code = 0;     // residue sequence code within the loop
-  int residue = 0;      // AA3 position
-  float ca = 0.0f;      // CA shift, ppm (when has_ca)
-  float cb = 0.0f;      // CB shift, ppm (when has_cb)
+  int segment = 0;   // loop (molecule of a loop in NMR-STAR 3) it belongs to; neighbours share it
+  int seq_code = 0;  // residue sequence code within the loop
+  int residue = 0;   // AA3 position
+  float ca = 0.0f;   // CA shift, ppm (when has_ca)
+  float cb = 0.0f;   // CB shift, ppm (when has_cb)
   bool has_ca = false;  // a CA shift was read
   bool has_cb = false;  // a CB shift was read
 };
 
 // The residues tracked over a whole harvest.
 struct StructureTrack {
-  bool on = false;                      // -ss: track while harvesting
-  std::vector<TrackedResidue> residues; // every residue of a standard type, in reading order
+  bool on = false;                       // -ss: track while harvesting
+  std::vector<TrackedResidue> residues;  // every residue of a standard type, in reading order
   std::vector<int> instance_residue[aa_count];  // per AA3 position: residues index of each instance
-  int segments = 0;                     // segments started so far
+  int segments = 0;                             // segments started so far
 };
 
 // Where the tracking of one loop stands.

@@ -2,19 +2,19 @@
 // system (sequential assignment). The steps run in the order their inputs need: the statistics
 // (whose atom list says which NEF atoms count), the NEF file, the search, then the outputs, the
 // table on standard output before the optional NEF file.
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <unistd.h>
 
 #include "input/nef_input.h"
 #include "input/statistics_input.h"
 #include "messages.h"
 #include "model/referencing.h"
 #include "options.h"
-#include "output_file.h"
 #include "output/assigned_nef.h"
 #include "output/assignment_table.h"
+#include "output_file.h"
 #include "program_name.h"
 #include "replace_file.h"
 #include "search/place_spin_systems.h"
@@ -109,8 +109,8 @@ int main(int argc, char** argv) {
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
   const std::vector<SpinOutcome> outcomes =
-      place_spin_systems(statistics.statistics, by_structure, spins, input.sequence,
-                         options.energy, options.search, &progress);
+      place_spin_systems(statistics.statistics, by_structure, spins, input.sequence, options.energy,
+                         options.search, &progress);
 
   if (!write_stdout(assignment_table(input, outcomes))) {
     std::fputs(msg_cannot_write_stdout, stderr);

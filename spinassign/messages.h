@@ -40,7 +40,8 @@ inline constexpr char msg_usage[] =
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_input[] = "Error: no NEF file given.\n";
 inline constexpr char msg_two_inputs[] = "Error: only one NEF file can be given ('%s' and '%s').\n";
-inline constexpr char msg_missing_stats[] = "Error: -sf stats_file and -af atom_list are mandatory.\n";
+inline constexpr char msg_missing_stats[] =
+    "Error: -sf stats_file and -af atom_list are mandatory.\n";
 inline constexpr char msg_bad_noise[] =
     "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '%s'.\n";
 inline constexpr char msg_bad_count[] = "Error: %s takes a whole number from 1 to %d, not '%s'.\n";
@@ -49,8 +50,10 @@ inline constexpr char msg_bad_seed[] =
 
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
-inline constexpr char msg_cannot_write_stdout[] = "Error: unable to write the table on standard output.\n";
-inline constexpr char msg_not_nef[] = "Error: '%s' is not a NEF file (no data_nef_ block or _nef_ tag).\n";
+inline constexpr char msg_cannot_write_stdout[] =
+    "Error: unable to write the table on standard output.\n";
+inline constexpr char msg_not_nef[] =
+    "Error: '%s' is not a NEF file (no data_nef_ block or _nef_ tag).\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_no_molecular_system[] =
     "Error: '%s' has no molecular system (a nef_molecular_system save frame).\n";

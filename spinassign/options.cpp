@@ -13,7 +13,8 @@ namespace {
 bool parse_noise(const char* text, EnergyParams& energy) {
   const char* comma = nullptr;
   double c = 0.0, h = 0.0;
-  if (!parse_finite_number(text, c, &comma) || *comma != ',' || !parse_finite_number(comma + 1, h)) return false;
+  if (!parse_finite_number(text, c, &comma) || *comma != ',' || !parse_finite_number(comma + 1, h))
+    return false;
   if (!(c > 0.0) || !(h > 0.0)) return false;
   energy.noise_c = energy.noise_n = c;
   energy.noise_h = h;
@@ -33,10 +34,14 @@ bool parse_count(const char* text, int limit, int& count) {
 
 // Takes the value of option into options; the error message, or empty.
 std::string take_value(const std::string& option, const char* value, AssignOptions& options) {
-  if (option == "-sf") options.stats_fname = value;
-  else if (option == "-af") options.atoms_fname = value;
-  else if (option == "-o") options.output_fname = value;
-  else if (option == "-ss") options.structure_prefix = value;
+  if (option == "-sf")
+    options.stats_fname = value;
+  else if (option == "-af")
+    options.atoms_fname = value;
+  else if (option == "-o")
+    options.output_fname = value;
+  else if (option == "-ss")
+    options.structure_prefix = value;
   else if (option == "-noise") {
     if (!parse_noise(value, options.energy)) return format_text(msg_bad_noise, value);
   } else if (option == "-runs") {

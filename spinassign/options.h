@@ -14,15 +14,15 @@ inline constexpr int max_runs = 1000;
 inline constexpr int max_steps = 10000000;
 
 struct AssignOptions {
-  std::string stats_fname;   // -sf: statistics file written by shifttally
-  std::string atoms_fname;   // -af: atom list
-  std::string nef_fname;     // the input NEF file
-  std::string output_fname;  // -o: assigned NEF file, empty when not asked for
+  std::string stats_fname;       // -sf: statistics file written by shifttally
+  std::string atoms_fname;       // -af: atom list
+  std::string nef_fname;         // the input NEF file
+  std::string output_fname;      // -o: assigned NEF file, empty when not asked for
   std::string structure_prefix;  // -ss: prefix of the three statistics files by secondary
                                  // structure, empty when not asked for
-  bool reref = false;        // -reref: estimate and remove 13C and 15N referencing offsets
-  EnergyParams energy;       // -noise sets noise_c, noise_n (both C) and noise_h
-  SearchParams search;       // -runs, -steps, -seed
+  bool reref = false;            // -reref: estimate and remove 13C and 15N referencing offsets
+  EnergyParams energy;           // -noise sets noise_c, noise_n (both C) and noise_h
+  SearchParams search;           // -runs, -steps, -seed
 };
 
 enum class CommandAction {

@@ -12,9 +12,9 @@ CommandLine parse(std::vector<const char*> args) {
 }
 
 TEST(Options, ValuesAndDefaults) {
-  const CommandLine line = parse({"-sf", "s.txt", "-af", "a.in", "-noise", "0.3,0.03", "-runs",
-                                  "6", "-steps", "500", "-seed", "18446744073709551615", "-o",
-                                  "out.nef", "in.nef"});
+  const CommandLine line =
+      parse({"-sf", "s.txt", "-af", "a.in", "-noise", "0.3,0.03", "-runs", "6", "-steps", "500",
+             "-seed", "18446744073709551615", "-o", "out.nef", "in.nef"});
   ASSERT_EQ(line.action, CommandAction::run) << line.message;
   const AssignOptions& o = line.options;
   EXPECT_EQ(o.stats_fname, "s.txt");

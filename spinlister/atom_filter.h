@@ -7,8 +7,8 @@
 #include <vector>
 
 struct AtomFilter {
-  bool active = false;             // false: every H, C and N shift is kept
-  std::vector<std::string> keys;   // "RES ATOM T" keys of the listed atoms, sorted
+  bool active = false;            // false: every H, C and N shift is kept
+  std::vector<std::string> keys;  // "RES ATOM T" keys of the listed atoms, sorted
 };
 
 // The filter of an atom list, or the reason it cannot be read ("Error: ..." text).

@@ -6,10 +6,10 @@
 
 #include "atom_list.h"
 #include "messages.h"
-#include "nmrstar21_loops.h"
-#include "nmrstar21_row.h"
 #include "nef_entry.h"
 #include "nef_residues.h"
+#include "nmrstar21_loops.h"
+#include "nmrstar21_row.h"
 #include "nmrstar3_shifts.h"
 #include "residue_codes.h"
 #include "star_reader.h"
@@ -41,23 +41,22 @@ void add_shift(EntryResidues& entry, const std::string& path, bool starts_residu
 
 // Where the residues of one shift list stand while its rows are taken.
 struct ResidueRun {
-  bool started = false;        // a row was accepted
-  int seq_code = 0;            // residue number of the last accepted row
-  std::string label;           // its residue label
-  std::string assembly;        // its molecule of the assembly (NMR-STAR 3)
+  bool started = false;  // a row was accepted
+  int seq_code = 0;      // residue number of the last accepted row
+  std::string label;     // its residue label
+  std::string assembly;  // its molecule of the assembly (NMR-STAR 3)
 };
 
 // Takes one scanned row as the statistics harvest does: a shift that is not plausible is
 // refused with a warning; a new residue starts when the residue number, label or molecule
 // changes from the last accepted row.
-void take_row(EntryResidues& entry, const std::string& path, const ShiftRow& row,
-              ResidueRun& run) {
+void take_row(EntryResidues& entry, const std::string& path, const ShiftRow& row, ResidueRun& run) {
   if (!plausible_shift(row.shift)) {
-    entry.messages.push_back(format_text(
-        msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
-        std::to_string(row.seq_code).c_str(), std::string(row.label).c_str(),
-        std::string(row.atom).c_str(), std::string(row.type).c_str(),
-        std::string(row.value).c_str()));
+    entry.messages.push_back(
+        format_text(msg_strange_shift, path.c_str(), std::to_string(row.assign_id).c_str(),
+                    std::to_string(row.seq_code).c_str(), std::string(row.label).c_str(),
+                    std::string(row.atom).c_str(), std::string(row.type).c_str(),
+                    std::string(row.value).c_str()));
     return;
   }
   const bool starts = !run.started || row.seq_code != run.seq_code || row.label != run.label ||

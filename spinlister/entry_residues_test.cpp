@@ -15,7 +15,8 @@ std::string entry21(const std::vector<std::string>& rows) {
       "      _Atom_name\n      _Atom_type\n      _Chem_shift_value\n"
       "      _Chem_shift_value_error\n      _Chem_shift_ambiguity_code\n\n";
   int id = 0;
-  for (const std::string& row : rows) text += "      " + std::to_string(++id) + " . " + row + " 0.02 1\n";
+  for (const std::string& row : rows)
+    text += "      " + std::to_string(++id) + " . " + row + " 0.02 1\n";
   return text + "\n   stop_\n\nsave_\n";
 }
 
@@ -44,7 +45,8 @@ TEST(EntryResidues, RowAcceptanceAndResidueBuilding) {
   } cases[] = {
       {"values are written as they read back",
        {"1 MET H H 8.250", "1 MET HA H .78", "1 MET CA C 55.500"},
-       "1 MET: H H 8.25 HA H 0.78 CA C 55.5", ""},
+       "1 MET: H H 8.25 HA H 0.78 CA C 55.5",
+       ""},
       {"the plausible range -10..250 ppm is closed; outside it a row is refused",
        {"1 GLY H H -10.0", "1 GLY N N 250.0", "1 GLY CA C 250.5", "1 GLY HA2 H -10.5"},
        "1 GLY: H H -10 N N 250",
@@ -56,13 +58,17 @@ TEST(EntryResidues, RowAcceptanceAndResidueBuilding) {
        "Warning: residue PHF 2 of 'e.str' is not one of the 20 standard amino acids "
        "(skipping it)\n"},
       {"O and S shifts are not listed; a residue left without shifts goes",
-       {"1 MET SD S 20.0", "1 MET CA C 55.0", "2 ALA O O 176.0"}, "1 MET: CA C 55", ""},
+       {"1 MET SD S 20.0", "1 MET CA C 55.0", "2 ALA O O 176.0"},
+       "1 MET: CA C 55",
+       ""},
       {"a repeated atom keeps its place and its later value",
        {"3 GLY HA2 H 3.96", "3 GLY HA3 H 3.90", "3 GLY HA2 H 3.97"},
-       "3 GLY: HA2 H 3.97 HA3 H 3.9", ""},
+       "3 GLY: HA2 H 3.97 HA3 H 3.9",
+       ""},
       {"a new residue starts when the number or the label changes",
        {"5 ALA HA H 4.0", "5 GLY HA2 H 3.9", "6 GLY HA2 H 3.8", "5 GLY HA2 H 3.7"},
-       "5 ALA: HA H 4 | 5 GLY: HA2 H 3.9 | 6 GLY: HA2 H 3.8 | 5 GLY: HA2 H 3.7", ""},
+       "5 ALA: HA H 4 | 5 GLY: HA2 H 3.9 | 6 GLY: HA2 H 3.8 | 5 GLY: HA2 H 3.7",
+       ""},
   };
   for (const Case& c : cases) {
     const EntryResidues entry = read_entry_residues("e.str", entry21(c.rows));

@@ -41,7 +41,8 @@ inline constexpr char msg_usage[] =
     "    -h, --help    : print this help.\n\n";
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_entry[] = "Error: no entry file given.\n";
-inline constexpr char msg_two_entries[] = "Error: only one entry file can be listed ('%s' and '%s').\n";
+inline constexpr char msg_two_entries[] =
+    "Error: only one entry file can be listed ('%s' and '%s').\n";
 inline constexpr char msg_cannot_open[] = "Error: unable to open file '%s'.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_not_an_entry[] = "Error: '%s' is not an NMR-STAR entry.\n";

@@ -42,7 +42,8 @@ void take_simulation_value(const char* option, const char* value, SpinlisterPara
     ok = parse_noise(value, simulation);
     message = msg_bad_noise;
   } else if (std::strcmp(option, "-drop") == 0) {
-    ok = parse_finite_number(value, simulation.drop) && simulation.drop >= 0 && simulation.drop <= 1;
+    ok =
+        parse_finite_number(value, simulation.drop) && simulation.drop >= 0 && simulation.drop <= 1;
     message = msg_bad_drop;
   } else {
     ok = parse_seed(value, simulation.seed);
@@ -70,8 +71,7 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     const bool file_option = std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
                              std::strcmp(arg, "-seq") == 0 || std::strcmp(arg, "-nef") == 0;
     const bool simulation_option = std::strcmp(arg, "-noise") == 0 ||
-                                   std::strcmp(arg, "-drop") == 0 ||
-                                   std::strcmp(arg, "-seed") == 0;
+                                   std::strcmp(arg, "-drop") == 0 || std::strcmp(arg, "-seed") == 0;
     if (std::strcmp(arg, "-unknown") == 0) {
       params.unknown = true;
     } else if (file_option || simulation_option) {

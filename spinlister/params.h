@@ -6,15 +6,15 @@
 #include "spin_simulator.h"
 
 struct SpinlisterParams {
-  std::string entry_fname;      // the NMR-STAR entry (or NEF file) to list
-  std::string atoms_fname;      // -af: atom list filter, empty when not given
-  bool unknown = false;         // -unknown: write type="UNK" instead of the residue code
-  std::string truth_fname;      // -truth: side file of the true residues, empty when not given
-  std::string seq_fname;        // -seq: file for the entry's protein sequences, empty when not
-                                // given
-  std::string nef_fname;        // -nef: write simulated spin systems to this NEF file instead
-                                // of the stream; empty when not given
-  SimulationParams simulation;  // -noise, -drop, -seed: how -nef simulates
+  std::string entry_fname;          // the NMR-STAR entry (or NEF file) to list
+  std::string atoms_fname;          // -af: atom list filter, empty when not given
+  bool unknown = false;             // -unknown: write type="UNK" instead of the residue code
+  std::string truth_fname;          // -truth: side file of the true residues, empty when not given
+  std::string seq_fname;            // -seq: file for the entry's protein sequences, empty when not
+                                    // given
+  std::string nef_fname;            // -nef: write simulated spin systems to this NEF file instead
+                                    // of the stream; empty when not given
+  SimulationParams simulation;      // -noise, -drop, -seed: how -nef simulates
   bool simulation_options = false;  // one of -noise, -drop, -seed was given
 };
 

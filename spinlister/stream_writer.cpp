@@ -2,8 +2,8 @@
 
 #include "atom_filter.h"
 
-int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
-                       const AtomFilter& filter, bool unknown) {
+int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry, const AtomFilter& filter,
+                       bool unknown) {
   std::fprintf(out, "<spin_systems entry=\"%s\">\n", entry.entry_id.c_str());
   if (truth != nullptr)
     std::fprintf(truth, entry.nef ? "# record\tchain\tsequence_code\tlabel\n"

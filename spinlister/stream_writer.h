@@ -16,5 +16,5 @@
 // chain, sequence code, label). Residues without a kept shift
 // get no record. With unknown, records carry type="UNK" and neither number nor label.
 // Returns the number of records written.
-int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry,
-                       const AtomFilter& filter, bool unknown);
+int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry, const AtomFilter& filter,
+                       bool unknown);

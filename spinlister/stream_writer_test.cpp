@@ -59,7 +59,8 @@ TEST(StreamWriter, RecordsPerResidueWithOneListPerType) {
        "  <cs type=\"C\" n=\"1\">\n55.5\n  </cs>\n</res>\n"
        "<res type=\"GLY\" entry=\"777\" num=\"3\" label=\"GLY\">\n"
        "  <cs type=\"H\" n=\"2\">\n3.97 3.9\n  </cs>\n</res>\n</spin_systems>\n",
-       "# record\tresidue\tlabel\n1\t1\tMET\n2\t3\tGLY\n", 2},
+       "# record\tresidue\tlabel\n1\t1\tMET\n2\t3\tGLY\n",
+       2},
       {"blind, filtered: GLY keeps no atom and gets no record",
        {true, {"MET CA C", "MET HA H"}},
        true,
@@ -67,7 +68,8 @@ TEST(StreamWriter, RecordsPerResidueWithOneListPerType) {
        "<res type=\"UNK\" entry=\"777\" record=\"1\">\n"
        "  <cs type=\"H\" n=\"1\">\n4.4\n  </cs>\n"
        "  <cs type=\"C\" n=\"1\">\n55.5\n  </cs>\n</res>\n</spin_systems>\n",
-       "# record\tresidue\tlabel\n1\t1\tMET\n", 1},
+       "# record\tresidue\tlabel\n1\t1\tMET\n",
+       1},
   };
   for (const Case& c : cases) {
     const Written w = write(two_residues(), c.filter, c.unknown);

@@ -33,8 +33,10 @@ int get_ambiguity_code(const RES_LINE_ITEM& r, int ir) {
   if (std::strcmp(name, "H") == 0 || begins_with(name, "N") || begins_with(name, "C")) return 1;
   if (begins_with(name, "HA")) return residue_is(res, {"GLY"}) && flag == 0 ? 2 : 1;
   // Below, the residues listed have a single proton (or one methyl) at that position.
-  if (begins_with(name, "HB")) return residue_is(res, {"ALA", "ILE", "THR", "VAL"}) ? 1 : paired(flag);
-  if (begins_with(name, "HG")) return residue_is(res, {"CYS", "LEU", "THR", "SER"}) ? 1 : paired(flag);
+  if (begins_with(name, "HB"))
+    return residue_is(res, {"ALA", "ILE", "THR", "VAL"}) ? 1 : paired(flag);
+  if (begins_with(name, "HG"))
+    return residue_is(res, {"CYS", "LEU", "THR", "SER"}) ? 1 : paired(flag);
   if (begins_with(name, "HD")) return residue_is(res, {"ILE", "TRP"}) ? 1 : paired(flag);
   if (begins_with(name, "HE")) {
     if (residue_is(res, {"ARG", "MET"})) return 1;

@@ -22,20 +22,20 @@ TEST_F(StartedLibrary, AmbiguityCodesFollowTheNamingRules) {
     int flag;
     int code;
   } cases[] = {
-      {"GLY", "HA2", 0, 2}, {"GLY", "HA2", 1, 1}, {"ALA", "HA", 0, 1},   // alpha protons
-      {"LEU", "HB2", 0, 2}, {"LEU", "HB2", 1, 1}, {"VAL", "HB", 0, 1},   // beta
-      {"ALA", "HB", 0, 1},  {"ILE", "HB", 0, 1},  {"THR", "HB", 0, 1},
-      {"LYS", "HG2", 0, 2}, {"CYS", "HG", 0, 1},  {"LEU", "HG", 0, 1},   // gamma
-      {"THR", "HG21", 0, 1}, {"SER", "HG", 0, 1}, {"VAL", "HG1", 0, 2},
-      {"LEU", "HD1", 0, 2}, {"ILE", "HD1", 0, 1}, {"TRP", "HD1", 0, 1},  // delta
-      {"TYR", "HD1", 0, 2}, {"TYR", "HD1", 1, 1},
-      {"TYR", "HE1", 0, 3}, {"TYR", "HE2", 1, 3}, {"PHE", "HE1", 0, 2},  // epsilon
-      {"ARG", "HE", 0, 1},  {"MET", "HE", 0, 1},  {"LYS", "HE2", 1, 1},
-      {"LYS", "HZ", 0, 2},  {"LYS", "HZ", 1, 1},  {"TYR", "HH", 1, 1},   // zeta, eta
-      {"ARG", "HH11", 0, 2},
-      {"GLY", "H", 0, 1},   {"ALA", "HN", 0, 9},  {"ALA", "H1", 0, 9},   // amide and others
-      {"ALA", "CA", 0, 1},  {"ASN", "ND2", 0, 1}, {"LEU", "CD1", 0, 1},
-      {"SER", "OG", 0, 9},  {"MET", "SD", 1, 9},  {"ALA", "", 0, 9},
+      {"GLY", "HA2", 0, 2},  {"GLY", "HA2", 1, 1}, {"ALA", "HA", 0, 1},  // alpha protons
+      {"LEU", "HB2", 0, 2},  {"LEU", "HB2", 1, 1}, {"VAL", "HB", 0, 1},  // beta
+      {"ALA", "HB", 0, 1},   {"ILE", "HB", 0, 1},  {"THR", "HB", 0, 1},
+      {"LYS", "HG2", 0, 2},  {"CYS", "HG", 0, 1},  {"LEU", "HG", 0, 1},  // gamma
+      {"THR", "HG21", 0, 1}, {"SER", "HG", 0, 1},  {"VAL", "HG1", 0, 2},
+      {"LEU", "HD1", 0, 2},  {"ILE", "HD1", 0, 1}, {"TRP", "HD1", 0, 1},  // delta
+      {"TYR", "HD1", 0, 2},  {"TYR", "HD1", 1, 1}, {"TYR", "HE1", 0, 3},
+      {"TYR", "HE2", 1, 3},  {"PHE", "HE1", 0, 2},  // epsilon
+      {"ARG", "HE", 0, 1},   {"MET", "HE", 0, 1},  {"LYS", "HE2", 1, 1},
+      {"LYS", "HZ", 0, 2},   {"LYS", "HZ", 1, 1},  {"TYR", "HH", 1, 1},  // zeta, eta
+      {"ARG", "HH11", 0, 2}, {"GLY", "H", 0, 1},   {"ALA", "HN", 0, 9},
+      {"ALA", "H1", 0, 9},  // amide and others
+      {"ALA", "CA", 0, 1},   {"ASN", "ND2", 0, 1}, {"LEU", "CD1", 0, 1},
+      {"SER", "OG", 0, 9},   {"MET", "SD", 1, 9},  {"ALA", "", 0, 9},
       {"TYRX", "HE1", 0, 3}, {"GL", "HA2", 0, 1},  // three characters of the code count
   };
   for (const Case& c : cases)

@@ -13,20 +13,20 @@
 // one-letter codes (the random-coil sets are indexed by letter) and the 26 property rows.
 inline constexpr int table_slots = 30;
 
-extern RESLIB_TAB rtab[table_slots];      // slot 0 empty, slots 1..26 the property rows
-extern int nrtab;                         // slots searched in rtab: 27
-extern RESLIB_TAB25 rtab25[table_slots];  // first random-coil set, slot = one-letter code - 'A'
-extern RESLIB_TAB25 rtab25n[table_slots]; // second random-coil set (only acs filled)
-extern X_ALA_TAB x_ala[table_slots];      // residue x followed by alanine
-extern int nx_ala;                        // rows of x_ala: 21
-extern XALA__TAB xala_[table_slots];      // alanine preceded by residue x, with differences
-extern int nxala_;                        // rows of xala_: 21
-extern XALA__TAB cs_ref_shifts;           // "rc" line of coilset.rc (difference fields, ppm)
-extern XALA__TAB cs_exper_shifts;         // "exper" line (difference fields, ppm)
-extern XALA__TAB cs_error_shifts;         // "err" line (difference fields, ppm)
-extern std::string cs_ref_line;           // the "rc" line as read, newline included
-extern std::string comments[4];           // comment and header lines of the x-Ala table
-extern FILE* errout;                      // the diagnostic file; null before init, after close
+extern RESLIB_TAB rtab[table_slots];       // slot 0 empty, slots 1..26 the property rows
+extern int nrtab;                          // slots searched in rtab: 27
+extern RESLIB_TAB25 rtab25[table_slots];   // first random-coil set, slot = one-letter code - 'A'
+extern RESLIB_TAB25 rtab25n[table_slots];  // second random-coil set (only acs filled)
+extern X_ALA_TAB x_ala[table_slots];       // residue x followed by alanine
+extern int nx_ala;                         // rows of x_ala: 21
+extern XALA__TAB xala_[table_slots];       // alanine preceded by residue x, with differences
+extern int nxala_;                         // rows of xala_: 21
+extern XALA__TAB cs_ref_shifts;            // "rc" line of coilset.rc (difference fields, ppm)
+extern XALA__TAB cs_exper_shifts;          // "exper" line (difference fields, ppm)
+extern XALA__TAB cs_error_shifts;          // "err" line (difference fields, ppm)
+extern std::string cs_ref_line;            // the "rc" line as read, newline included
+extern std::string comments[4];            // comment and header lines of the x-Ala table
+extern FILE* errout;                       // the diagnostic file; null before init, after close
 
 // Builds every table, opens "errout.tmp" (created or truncated) and reads "coilset.rc" in
 // the current directory, creating it with its default lines when it is missing. Returns 0;

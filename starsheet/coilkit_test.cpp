@@ -96,8 +96,9 @@ TEST_F(CoilkitStart, DiagnosticFileListsAtomsAndShiftsInLowerCase) {
   EXPECT_EQ(lines[5], "h ha2 ha3 c ca n");  // G: sixth filled slot
   EXPECT_EQ(lines[19], "h ha hb2 hb3 hd1 hd2 he1 he2 hh c ca cb cg cd1 cd2 ce1 ce2 cz n");
   EXPECT_EQ(lines[20], "h 8.24 ha 4.32 hb 1.39 c 177.8 ca 52.5 cb 19.1 n 123.8 ");
-  EXPECT_EQ(lines[32], "  ha 4.42 hb2 2.29 hb3 1.94 hg2 2.02 hg3 2.02 hd2 3.63 hd3 3.63 c 177.3 "
-                       "ca 63.3 cb 32.1 cg 27.2 cd 49.8 n -");
+  EXPECT_EQ(lines[32],
+            "  ha 4.42 hb2 2.29 hb3 1.94 hg2 2.02 hg3 2.02 hd2 3.63 hd3 3.63 c 177.3 "
+            "ca 63.3 cb 32.1 cg 27.2 cd 49.8 n -");
   EXPECT_EQ(lines[40], "RESLIB_TAB25 : set");
   EXPECT_EQ(lines[41], "coilset.rc : read");
   EXPECT_EQ(lines[42], "end of  init_coilkit()");

@@ -24,11 +24,12 @@ TEST(Converter, WithoutArgumentPrintsUsageAndStartsNothing) {
   EXPECT_EQ(run({"./starsheet"}), 0);
   std::string usage = testing::internal::GetCapturedStdout();
   EXPECT_EQ(usage.substr(0, 61), "\n" + std::string(59, '_') + " ");
-  EXPECT_NE(usage.find("\n./starsheet -     Utility to convert  BMRB file to  chem. shifts table ;\n"
-                       "\nUSAGE:   ./starsheet bmrbfile > outfile \n\n"
-                       "bmrbfile - file taken from BMRB \n"
-                       "BMRB = BioMagResBank\n\n\n----------\n"),
-            std::string::npos);
+  EXPECT_NE(
+      usage.find("\n./starsheet -     Utility to convert  BMRB file to  chem. shifts table ;\n"
+                 "\nUSAGE:   ./starsheet bmrbfile > outfile \n\n"
+                 "bmrbfile - file taken from BMRB \n"
+                 "BMRB = BioMagResBank\n\n\n----------\n"),
+      std::string::npos);
   EXPECT_EQ(usage.substr(usage.size() - 2), "\n\n");
   EXPECT_FALSE(std::filesystem::exists("errout.tmp"));
   EXPECT_FALSE(std::filesystem::exists("coilset.rc"));
@@ -54,7 +55,8 @@ TEST(Converter, UnreadableEntryIsAFailureNotAnEmptyTable) {
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
   EXPECT_EQ(run({"starsheet", "entry.str"}), 1);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "starsheet: cannot read 'entry.str': Is a directory\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "starsheet: cannot read 'entry.str': Is a directory\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 

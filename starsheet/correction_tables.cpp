@@ -35,9 +35,9 @@ void fill_x_ala_row(X_ALA_TAB& row, const std::vector<std::string>& t) {
   const RESLIB_TAB* p = get_restab_item(3, row.rname3);
   copy_text(row.rname1, std::string(1, p->rname1[0]));
   copy_text(row.type, t[1]);
-  float* values[] = {&row.N,    &row.Hn,   &row.Ha,  &row.Hb2, &row.Hb3, &row.CO,
-                     &row.Ca,   &row.Cb,   &row.Hg12, &row.Hg13, &row.Hg2, &row.Hd1,
-                     &row.Hd2,  &row.He1,  &row.He2, &row.Hz1, &row.Hz2, &row.Hh};
+  float* values[] = {&row.N,   &row.Hn,  &row.Ha,   &row.Hb2,  &row.Hb3, &row.CO,
+                     &row.Ca,  &row.Cb,  &row.Hg12, &row.Hg13, &row.Hg2, &row.Hd1,
+                     &row.Hd2, &row.He1, &row.He2,  &row.Hz1,  &row.Hz2, &row.Hh};
   for (int k = 0; k < 18; ++k) *values[k] = decimal_number(t[2 + k]);
 }
 

@@ -56,13 +56,13 @@ TEST_F(CorrectionTables, DashesReadAsZero) {
 
 TEST_F(CorrectionTables, AlaXDifferencesAreTakenFromTheGlycineRow) {
   EXPECT_STREQ(xala_[6].rname3, "GLY");
-  EXPECT_NEAR(xala_[0].dN, -0.8, 1e-5);     // 123.2 - 124.0
-  EXPECT_NEAR(xala_[0].dHn, 0.04, 1e-5);    // 8.34 - 8.30
-  EXPECT_NEAR(xala_[0].dHa, -0.02, 1e-5);   // 4.33 - 4.35
-  EXPECT_EQ(xala_[0].dCO, 0);               // 178.5 - 178.5
-  EXPECT_NEAR(xala_[0].dCa, -0.1, 1e-5);    // 52.6 - 52.7
-  EXPECT_NEAR(xala_[19].dCO, 0.5, 1e-5);    // Trp: 179.0 - 178.5
-  EXPECT_NEAR(xala_[8].dN, 4.2, 1e-5);      // Ile: 128.2 - 124.0
+  EXPECT_NEAR(xala_[0].dN, -0.8, 1e-5);    // 123.2 - 124.0
+  EXPECT_NEAR(xala_[0].dHn, 0.04, 1e-5);   // 8.34 - 8.30
+  EXPECT_NEAR(xala_[0].dHa, -0.02, 1e-5);  // 4.33 - 4.35
+  EXPECT_EQ(xala_[0].dCO, 0);              // 178.5 - 178.5
+  EXPECT_NEAR(xala_[0].dCa, -0.1, 1e-5);   // 52.6 - 52.7
+  EXPECT_NEAR(xala_[19].dCO, 0.5, 1e-5);   // Trp: 179.0 - 178.5
+  EXPECT_NEAR(xala_[8].dN, 4.2, 1e-5);     // Ile: 128.2 - 124.0
   for (float d : {xala_[6].dN, xala_[6].dHn, xala_[6].dHa, xala_[6].dHb2, xala_[6].dHb3,
                   xala_[6].dCO, xala_[6].dCa, xala_[6].dCb})
     EXPECT_EQ(d, 0);
@@ -73,7 +73,8 @@ TEST_F(CorrectionTables, AlaXDifferencesAreTakenFromTheGlycineRow) {
 }
 
 TEST_F(CorrectionTables, KeepsTheFourCommentLinesOfXAla) {
-  EXPECT_EQ(comments[1], "# 1H,13C  ref. internal DSS ; 15N ref. external NH3 at  t=25C pH=5.0      ");
+  EXPECT_EQ(comments[1],
+            "# 1H,13C  ref. internal DSS ; 15N ref. external NH3 at  t=25C pH=5.0      ");
   EXPECT_EQ(comments[3].substr(0, 12), "#res type  N");
   EXPECT_NE(comments[3].find("Hh"), std::string::npos);  // the x-Ala header, not the Ala-x one
 }

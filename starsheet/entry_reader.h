@@ -12,15 +12,15 @@
 #include "coilkit_records.h"
 
 // Parse states.
-inline constexpr int state_none = 0;          // nothing to copy
-inline constexpr int state_text_tag = 11;     // title or citation tag seen, text not begun
-inline constexpr int state_text = 12;         // inside that ";" text block: copy every line
-inline constexpr int state_loop_tag = 21;     // data-count or referencing loop tag seen
-inline constexpr int state_loop_body = 22;    // inside that loop's body: copy every line
-inline constexpr int state_names = 32;        // molecule-name tag seen: copy to an empty line
-inline constexpr int state_shift_frame = 100; // the first assigned-shift save frame began
-inline constexpr int state_shift_rows = 101;  // reading shift rows
-inline constexpr int state_after_loop = 102;  // after "stop_"
+inline constexpr int state_none = 0;           // nothing to copy
+inline constexpr int state_text_tag = 11;      // title or citation tag seen, text not begun
+inline constexpr int state_text = 12;          // inside that ";" text block: copy every line
+inline constexpr int state_loop_tag = 21;      // data-count or referencing loop tag seen
+inline constexpr int state_loop_body = 22;     // inside that loop's body: copy every line
+inline constexpr int state_names = 32;         // molecule-name tag seen: copy to an empty line
+inline constexpr int state_shift_frame = 100;  // the first assigned-shift save frame began
+inline constexpr int state_shift_rows = 101;   // reading shift rows
+inline constexpr int state_after_loop = 102;   // after "stop_"
 
 // Lines arrive in pieces of at most 1023 characters; a longer line is handled piece by piece.
 inline constexpr int entry_line_size = 1024;

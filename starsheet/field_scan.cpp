@@ -76,6 +76,4 @@ std::vector<std::string> scan_fields(const char* text, int at_most) {
   return fields;
 }
 
-int scan_result(const FieldScan& s) {
-  return s.converted == 0 && s.input_ended ? -1 : s.converted;
-}
+int scan_result(const FieldScan& s) { return s.converted == 0 && s.input_ended ? -1 : s.converted; }

@@ -8,10 +8,10 @@
 #include <vector>
 
 struct FieldScan {
-  const char* pos;            // where the next field starts
-  int converted = 0;          // fields stored so far (suppressed ones do not count)
-  bool stopped = false;       // a field failed: nothing after it is read
-  bool input_ended = false;   // the failure was the end of the text, not a mismatch
+  const char* pos;           // where the next field starts
+  int converted = 0;         // fields stored so far (suppressed ones do not count)
+  bool stopped = false;      // a field failed: nothing after it is read
+  bool input_ended = false;  // the failure was the end of the text, not a mismatch
 };
 
 // A scan positioned at the start of text (a terminated string that outlives the scan).

@@ -53,19 +53,32 @@ TEST(FieldScan, CountsAndValuesMatchTheCLibrary) {
       "12abc 5 A B C 1e3 x 7\n",                // numbers stop where they stop
       "1\t2\tGLY\tHA2\tH\t3.96\t0.02\t1\r\n",   // tabs and CRLF
       "-3 +4 X Y Z -1.5e-1 q -0\n",
-      "\n", "   \n", "", "stop_\n", "x 1\n", "1 2 ALA HA H nan 0 1\n",
+      "\n",
+      "   \n",
+      "",
+      "stop_\n",
+      "x 1\n",
+      "1 2 ALA HA H nan 0 1\n",
   };
   for (const char* line : lines) {
     RowFields a = by_fields(line), b = by_sscanf(line);
     SCOPED_TRACE(line);
     EXPECT_EQ(a.result, b.result);
-    if (b.result >= 1) { EXPECT_EQ(a.i, b.i); }
-    if (b.result >= 2) { EXPECT_EQ(a.n, b.n); }
+    if (b.result >= 1) {
+      EXPECT_EQ(a.i, b.i);
+    }
+    if (b.result >= 2) {
+      EXPECT_EQ(a.n, b.n);
+    }
     EXPECT_EQ(a.label, b.label);
     EXPECT_EQ(a.aname, b.aname);
     EXPECT_EQ(a.atype, b.atype);
-    if (b.result >= 6 && b.cs == b.cs) { EXPECT_EQ(a.cs, b.cs); }
-    if (b.result >= 7) { EXPECT_EQ(a.amb, b.amb); }
+    if (b.result >= 6 && b.cs == b.cs) {
+      EXPECT_EQ(a.cs, b.cs);
+    }
+    if (b.result >= 7) {
+      EXPECT_EQ(a.amb, b.amb);
+    }
   }
 }
 

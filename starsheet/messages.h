@@ -6,8 +6,8 @@
 namespace msg {
 
 // Files in the current directory.
-inline constexpr const char* errout_name = "errout.tmp";  // the library's diagnostic file
-inline constexpr const char* coilset_name = "coilset.rc"; // the run-control file
+inline constexpr const char* errout_name = "errout.tmp";   // the library's diagnostic file
+inline constexpr const char* coilset_name = "coilset.rc";  // the run-control file
 
 // Usage text, in order; %s is the program name as invoked. The rule is 59 underscores.
 inline constexpr const char* usage_rule =

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr std::size_t case_buffer = 512;  // strlower, strupper: 511 characters
-constexpr std::size_t rname_buffer = 8;   // get_rname1i, get_rname3i: 7 characters
-constexpr std::size_t rname3_kept = 4;    // get_rname3i keeps 4 characters, compares 3
+constexpr std::size_t case_buffer = 512;    // strlower, strupper: 511 characters
+constexpr std::size_t rname_buffer = 8;     // get_rname1i, get_rname3i: 7 characters
+constexpr std::size_t rname3_kept = 4;      // get_rname3i keeps 4 characters, compares 3
 constexpr std::size_t abbrev_buffer = 128;  // get_abbrev_aname: 127 letters
 constexpr std::size_t aname_buffer = 32;    // get_abbr_aname_i: 31 characters
 
@@ -49,10 +49,10 @@ struct PrefixCode {
   const char* prefix;
   int code;
 };
-constexpr PrefixCode atom_classes[] = {
-    {"HA", 3},  {"HB", 4},  {"HG", 5},  {"HD", 6},  {"HE", 7},  {"HZ", 8},
-    {"HH", 9},  {"CA", 11}, {"CB", 12}, {"CG", 13}, {"CD", 14}, {"CE", 15},
-    {"CZ", 16}, {"CO", 10}, {"C", 10},  {"N", 1},   {"H", 2}};
+constexpr PrefixCode atom_classes[] = {{"HA", 3},  {"HB", 4},  {"HG", 5},  {"HD", 6},  {"HE", 7},
+                                       {"HZ", 8},  {"HH", 9},  {"CA", 11}, {"CB", 12}, {"CG", 13},
+                                       {"CD", 14}, {"CE", 15}, {"CZ", 16}, {"CO", 10}, {"C", 10},
+                                       {"N", 1},   {"H", 2}};
 
 }  // namespace
 

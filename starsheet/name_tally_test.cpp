@@ -24,8 +24,8 @@ std::string tally_text(const std::vector<NAME_NUM_ITEM>& tally) {
 }
 
 TEST(NameTally, CountsFirstFourCharactersAndSortsStably) {
-  std::vector<BMRB_ITEM> rows = {row(1, "H"),     row(1, "CA"),   row(1, "HD21"), row(2, "H"),
-                                 row(2, "HD21X"), row(2, "CA"),   row(3, "N"),    row(3, "HA"),
+  std::vector<BMRB_ITEM> rows = {row(1, "H"),     row(1, "CA"), row(1, "HD21"), row(2, "H"),
+                                 row(2, "HD21X"), row(2, "CA"), row(3, "N"),    row(3, "HA"),
                                  row(3, "HA2"),   row(3, "H")};
   // H 3 times, CA 2, HD21 2 (HD21X counts with it), N, HA, HA2 once; ties keep their order.
   EXPECT_EQ(tally_text(tally_names(rows)), "H=2 CA=1 HD21=1 N=0 HA=0 HA2=0 ");

@@ -55,15 +55,15 @@ void build_property_table() {
     if (fields.size() < 2) continue;
     fill_property_row(rtab[r], fields);
     if (static_cast<int>(fields.size()) != property_fields)
-      errout_printf(msg::property_mismatch, static_cast<int>(fields.size()), property_fields,
-                    line);
+      errout_printf(msg::property_mismatch, static_cast<int>(fields.size()), property_fields, line);
     ++r;
   }
   nrtab = r;
 }
 
 void build_random_coil_sets() {
-  for (const SlotText& list : atom_name_lists) copy_text(rtab25[slot_of(list.code)].anames, list.text);
+  for (const SlotText& list : atom_name_lists)
+    copy_text(rtab25[slot_of(list.code)].anames, list.text);
   for (const auto& slot : rtab25)
     if (slot.anames[0]) errout_printf("%s\n", strlower(slot.anames));
 

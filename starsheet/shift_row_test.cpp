@@ -26,9 +26,9 @@ TEST(ShiftRow, StoredOnlyWhenAllSevenValuesConvert) {
   const Case cases[] = {
       {"     1   1 MET HA   H   4.35 0.02 1\n", false, 7, "1 1 MET HA H 4.350 1"},
       {"1 2 ala ha h 4.35 0.02 2\n", false, 7, "1 2 ALA ha h 4.350 2"},  // label upper-cased
-      {"1 2 ALA HA H 4.35 0.02 .\n", false, 6, ""},  // ambiguity code "."
-      {"1 2 ALA HA H 4.35\n", false, 6, ""},         // no error column and no code
-      {"1 2 ALA HA H . 0.02 1\n", false, 1, ""},     // no shift: rescanned, then too short
+      {"1 2 ALA HA H 4.35 0.02 .\n", false, 6, ""},                      // ambiguity code "."
+      {"1 2 ALA HA H 4.35\n", false, 6, ""},      // no error column and no code
+      {"1 2 ALA HA H . 0.02 1\n", false, 1, ""},  // no shift: rescanned, then too short
       {"1 2 ALA HA\n", false, 4, ""},
       {"\n", false, -1, ""},
       {"stop_\n", false, 0, ""},

@@ -27,9 +27,9 @@ TEST(ShiftTable, ShiftsAbove13ppmGetTwoDecimals) {
   struct Case {
     float cs;
     const char* text;
-  } cases[] = {{13.0f, "13.000"},   {13.01f, "13.01"},  {123.8f, "123.80"}, {8.24f, "8.240"},
-               {0.0f, "0.000"},     {-1.5f, "-1.500"},  {174.9f, "174.90"}, {12.999f, "12.999"},
-               {1234.5f, "1234.50"}};
+  } cases[] = {{13.0f, "13.000"},  {13.01f, "13.01"},   {123.8f, "123.80"},
+               {8.24f, "8.240"},   {0.0f, "0.000"},     {-1.5f, "-1.500"},
+               {174.9f, "174.90"}, {12.999f, "12.999"}, {1234.5f, "1234.50"}};
   for (const Case& c : cases) EXPECT_EQ(format_shift(c.cs), c.text) << c.cs;
 }
 
@@ -59,9 +59,9 @@ class TableWriting : public StartedLibrary {
 
 TEST_F(TableWriting, ResidueLinesFillColumnsAndOthers) {
   std::vector<BMRB_ITEM> rows = {
-      row(1, 1, "GLY", "H", 8.33f),   row(2, 1, "GLY", "HA2", 3.96f), row(3, 1, "GLY", "HA3", 3.96f),
-      row(4, 1, "GLY", "C", 174.9f),  row(5, 1, "GLY", "CA", 45.1f),  row(6, 2, "ALA", "H", 8.24f),
-      row(7, 2, "ALA", "HA", 4.32f),  row(8, 2, "ALA", "HB", 1.39f),  row(9, 2, "ALA", "CB", 19.1f),
+      row(1, 1, "GLY", "H", 8.33f),  row(2, 1, "GLY", "HA2", 3.96f), row(3, 1, "GLY", "HA3", 3.96f),
+      row(4, 1, "GLY", "C", 174.9f), row(5, 1, "GLY", "CA", 45.1f),  row(6, 2, "ALA", "H", 8.24f),
+      row(7, 2, "ALA", "HA", 4.32f), row(8, 2, "ALA", "HB", 1.39f),  row(9, 2, "ALA", "CB", 19.1f),
   };
   EXPECT_EQ(table(rows, {"H", "HA", "C", "CA", "CB"}),
             "ResNum\tH\tHA\tC\tCA\tCB\tOthers\n"
@@ -69,8 +69,7 @@ TEST_F(TableWriting, ResidueLinesFillColumnsAndOthers) {
             "A2  \t8.240\t4.320\t-\t-\t19.10\tHB:1.390;\n");
   // One row line per row, in the fixed-width layout.
   std::string lines = new_errout();
-  EXPECT_EQ(lines.substr(0, lines.find('\n') + 1),
-            "1    1    GLY  H      6H      8.330  1\n");
+  EXPECT_EQ(lines.substr(0, lines.find('\n') + 1), "1    1    GLY  H      6H      8.330  1\n");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 9);
 }
 

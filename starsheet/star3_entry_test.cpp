@@ -89,17 +89,17 @@ TEST_F(Star3Reading, DescriptivePartsAreCopiedInFileOrder) {
 }
 
 TEST_F(Star3Reading, RowsOfTheFirstShiftListAreKeptByTheTwoOneRules) {
-  Reading r = read(
-      "data_78\nsave_list_1\n" + shift_columns +
-      "      1 5 ala HA  H  4.35 0.02 1\n"  // the residue code is upper-cased
-      "      2 5 ALA HB1 H  1.39 0.02 1\n"  // one methyl group: one HB row
-      "      3 5 ALA HB2 H  1.39 0.02 1\n"
-      "      4 5 ALA HB3 H  1.39 0.02 1\n"
-      "      5 5 ALA CB  C 19.10 0.2  .\n"  // "." ambiguity code: not kept
-      "      6 6 GLYCINE HA2 Hyd 3.96 0.02 2\n"  // long words are cut to the record's fields
-      "      7 6 GLY N   N   .    .    1\n"  // no shift: not kept
-      "   stop_\nsave_\nsave_list_2\n" +
-      shift_columns + "      1 9 SER HA H 4.5 0.02 1\n   stop_\nsave_\n");
+  Reading r =
+      read("data_78\nsave_list_1\n" + shift_columns +
+           "      1 5 ala HA  H  4.35 0.02 1\n"  // the residue code is upper-cased
+           "      2 5 ALA HB1 H  1.39 0.02 1\n"  // one methyl group: one HB row
+           "      3 5 ALA HB2 H  1.39 0.02 1\n"
+           "      4 5 ALA HB3 H  1.39 0.02 1\n"
+           "      5 5 ALA CB  C 19.10 0.2  .\n"       // "." ambiguity code: not kept
+           "      6 6 GLYCINE HA2 Hyd 3.96 0.02 2\n"  // long words are cut to the record's fields
+           "      7 6 GLY N   N   .    .    1\n"      // no shift: not kept
+           "   stop_\nsave_\nsave_list_2\n" +
+           shift_columns + "      1 9 SER HA H 4.5 0.02 1\n   stop_\nsave_\n");
   EXPECT_EQ(r.rows,
             "1 5 ALA HA H 4.35 1\n"
             "2 5 ALA HB H 1.39 1\n"

@@ -37,11 +37,17 @@ const XALA__TAB& reference_row(char a) {
 
 }  // namespace
 
-const RESLIB_TAB* get_restab_item(int n, const char* name) { return find_row(rtab, nrtab, n, name); }
+const RESLIB_TAB* get_restab_item(int n, const char* name) {
+  return find_row(rtab, nrtab, n, name);
+}
 
-const X_ALA_TAB* get_x_ala_item(int n, const char* name) { return find_row(x_ala, nx_ala, n, name); }
+const X_ALA_TAB* get_x_ala_item(int n, const char* name) {
+  return find_row(x_ala, nx_ala, n, name);
+}
 
-const XALA__TAB* get_xala__item(int n, const char* name) { return find_row(xala_, nxala_, n, name); }
+const XALA__TAB* get_xala__item(int n, const char* name) {
+  return find_row(xala_, nxala_, n, name);
+}
 
 float get_atom_shift(int coltype, char a) {
   const XALA__TAB& row = reference_row(a);
@@ -56,7 +62,8 @@ float get_atom_shift(int coltype, char a) {
 float get_rcoil_val25(const char* rname1, const char* aname) {
   static char saname[token_buffer];
   static char scs[token_buffer];
-  unsigned char code = static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(rname1[0])));
+  unsigned char code =
+      static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(rname1[0])));
   if (code < 'A' || code > 'Z') return 0;
   const char* acs = rtab25[code - 'A'].acs;
   const char* at = std::strstr(acs, aname);

@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "input/class_input.h"
-#include "modes/classify.h"
-#include "modes/long_run.h"
 #include "input/params.h"
 #include "input/spin_reader.h"
+#include "modes/classify.h"
+#include "modes/long_run.h"
 
 namespace {
 

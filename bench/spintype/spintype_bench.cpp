@@ -11,9 +11,9 @@
 #include <string>
 
 #include "input/class_input.h"
+#include "input/spin_reader.h"
 #include "modes/classify.h"
 #include "modes/long_run.h"
-#include "input/spin_reader.h"
 #include "workload.h"
 
 namespace {

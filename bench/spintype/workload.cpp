@@ -20,26 +20,26 @@ struct ResidueAtoms {
   const char* n;
 };
 const ResidueAtoms side_chains[aa_count] = {
-    {"HB", "", ""},                                         // ALA
-    {"HB2 HB3 HG2 HG3 HD2 HD3 HE", "CG CD CZ", "NE"},       // ARG
-    {"HB2 HB3", "CG", ""},                                  // ASP
-    {"HB2 HB3 HD21 HD22", "CG", "ND2"},                     // ASN
-    {"HB2 HB3", "", ""},                                    // CYS
-    {"HB2 HB3 HG2 HG3", "CG CD", ""},                       // GLU
-    {"HB2 HB3 HG2 HG3 HE21 HE22", "CG CD", "NE2"},          // GLN
-    {"", "", ""},                                           // GLY
-    {"HB2 HB3 HD2 HE1", "CG CD2 CE1", ""},                  // HIS
-    {"HB HG12 HG13 HG2 HD1", "CG1 CG2 CD1", ""},            // ILE
-    {"HB2 HB3 HG HD1 HD2", "CG CD1 CD2", ""},               // LEU
-    {"HB2 HB3 HG2 HG3 HD2 HD3 HE2 HE3", "CG CD CE", "NZ"},  // LYS
-    {"HB2 HB3 HG2 HG3 HE", "CG CE", ""},                    // MET
-    {"HB2 HB3 HD1 HE1 HZ", "CD1 CE1 CZ", ""},               // PHE
-    {"HB2 HB3 HG2 HG3 HD2 HD3", "CG CD", ""},               // PRO
-    {"HB2 HB3", "", ""},                                    // SER
-    {"HB HG2", "CG2", ""},                                  // THR
+    {"HB", "", ""},                                                     // ALA
+    {"HB2 HB3 HG2 HG3 HD2 HD3 HE", "CG CD CZ", "NE"},                   // ARG
+    {"HB2 HB3", "CG", ""},                                              // ASP
+    {"HB2 HB3 HD21 HD22", "CG", "ND2"},                                 // ASN
+    {"HB2 HB3", "", ""},                                                // CYS
+    {"HB2 HB3 HG2 HG3", "CG CD", ""},                                   // GLU
+    {"HB2 HB3 HG2 HG3 HE21 HE22", "CG CD", "NE2"},                      // GLN
+    {"", "", ""},                                                       // GLY
+    {"HB2 HB3 HD2 HE1", "CG CD2 CE1", ""},                              // HIS
+    {"HB HG12 HG13 HG2 HD1", "CG1 CG2 CD1", ""},                        // ILE
+    {"HB2 HB3 HG HD1 HD2", "CG CD1 CD2", ""},                           // LEU
+    {"HB2 HB3 HG2 HG3 HD2 HD3 HE2 HE3", "CG CD CE", "NZ"},              // LYS
+    {"HB2 HB3 HG2 HG3 HE", "CG CE", ""},                                // MET
+    {"HB2 HB3 HD1 HE1 HZ", "CD1 CE1 CZ", ""},                           // PHE
+    {"HB2 HB3 HG2 HG3 HD2 HD3", "CG CD", ""},                           // PRO
+    {"HB2 HB3", "", ""},                                                // SER
+    {"HB HG2", "CG2", ""},                                              // THR
     {"HB2 HB3 HD1 HE1 HE3 HZ2 HZ3 HH2", "CD1 CE3 CZ2 CZ3 CH2", "NE1"},  // TRP
-    {"HB2 HB3 HD1 HE1", "CD1 CE1", ""},                     // TYR
-    {"HB HG1 HG2", "CG1 CG2", ""},                          // VAL
+    {"HB2 HB3 HD1 HE1", "CD1 CE1", ""},                                 // TYR
+    {"HB HG1 HG2", "CG1 CG2", ""},                                      // VAL
 };
 
 // A fixed linear congruential generator: the same workload on every machine.
@@ -91,7 +91,8 @@ std::vector<Atom> residue_atoms(int r, Lcg& rng) {
     add("HA", 'H', 4.4, 0.45);
   }
   int depth = 0;
-  for (const auto& name : words(side_chains[r].h)) add(name, 'H', std::max(0.9, 2.8 - 0.3 * depth++), 0.3);
+  for (const auto& name : words(side_chains[r].h))
+    add(name, 'H', std::max(0.9, 2.8 - 0.3 * depth++), 0.3);
   add("CA", 'C', 56.0, 2.2);
   if (!gly) add("CB", 'C', 36.0, 2.0);
   depth = 0;
@@ -119,7 +120,8 @@ Workload write_workload(const std::string& dir, int max_shifts) {
       std::fprintf(atoms, "%-8s%-9s%c\n", AA3[r], a.name.c_str(), a.type);
       const int missing = static_cast<int>(a.miss * 300), count = 300 - missing;
       std::fprintf(stats, STATS_ROW_FORMAT, AA3[r], a.name.c_str(), a.type, count,
-                   a.mean - 4 * a.sd, a.mean + 4 * a.sd, a.mean, a.sd, missing, missing * 100.0 / 300);
+                   a.mean - 4 * a.sd, a.mean + 4 * a.sd, a.mean, a.sd, missing,
+                   missing * 100.0 / 300);
     }
   }
   // Covariances D R D with R = I plus small correlations: row sums of |R - I| stay below 1,
@@ -130,7 +132,8 @@ Workload write_workload(const std::string& dir, int max_shifts) {
     std::vector<double> corr(static_cast<std::size_t>(d) * d, 0.0);
     for (int i = 0; i < d; ++i) {
       corr[i * d + i] = 1.0;
-      for (int j = 0; j < i; ++j) corr[i * d + j] = corr[j * d + i] = (rng.uniform() - 0.5) * 1.8 / d;
+      for (int j = 0; j < i; ++j)
+        corr[i * d + j] = corr[j * d + i] = (rng.uniform() - 0.5) * 1.8 / d;
     }
     std::fprintf(stats, STATS_COV_OPEN, AA3[r], 300, d);
     for (int i = 0; i < d; ++i) {
@@ -158,7 +161,8 @@ Workload write_workload(const std::string& dir, int max_shifts) {
         shifts[t].push_back(atom.mean + atom.sd * 0.8 * rng.normal());
       }
       ++number;  // every fifth record names its residue type, the others are unknown
-      std::fprintf(stream, "<res num=\"%d\" type=\"%s\">\n", number, number % 5 == 0 ? AA3[r] : "UNK");
+      std::fprintf(stream, "<res num=\"%d\" type=\"%s\">\n", number,
+                   number % 5 == 0 ? AA3[r] : "UNK");
       const char letters[3] = {'H', 'C', 'N'};
       for (int t = 0; t < 3; ++t) {
         if (shifts[t].empty()) continue;

@@ -21,17 +21,19 @@ constexpr int synthetic_rows = 100000;
 // A 2.1 shift loop of `rows` rows: residues cycle through the twenty amino acids, eight
 // atoms each (glycine with HA2 and HA3 instead of HA and CB), values varying with the row.
 void write_synthetic(const char* path, int rows) {
-  static const char* codes[] = {"ALA", "ARG", "ASN", "ASP", "CYS", "GLN", "GLU", "GLY", "HIS", "ILE",
-                                "LEU", "LYS", "MET", "PHE", "PRO", "SER", "THR", "TRP", "TYR", "VAL"};
-  static const char* atoms[][2] = {{"H", "H"},   {"HA", "H"},  {"HB2", "H"}, {"HB3", "H"},
-                                   {"C", "C"},   {"CA", "C"},  {"CB", "C"},  {"N", "N"}};
+  static const char* codes[] = {"ALA", "ARG", "ASN", "ASP", "CYS", "GLN", "GLU",
+                                "GLY", "HIS", "ILE", "LEU", "LYS", "MET", "PHE",
+                                "PRO", "SER", "THR", "TRP", "TYR", "VAL"};
+  static const char* atoms[][2] = {{"H", "H"}, {"HA", "H"}, {"HB2", "H"}, {"HB3", "H"},
+                                   {"C", "C"}, {"CA", "C"}, {"CB", "C"},  {"N", "N"}};
   static const double base[] = {8.3, 4.4, 2.5, 2.4, 176.0, 56.0, 35.0, 120.0};
   FILE* fp = std::fopen(path, "w");
   if (!fp) std::exit(1);
-  std::fprintf(fp, "data_synthetic\n\nsave_assigned_chemical_shifts_one\n   loop_\n"
-                   "      _Atom_shift_assign_ID\n      _Residue_seq_code\n      _Residue_label\n"
-                   "      _Atom_name\n      _Atom_type\n      _Chem_shift_value\n"
-                   "      _Chem_shift_value_error\n      _Chem_shift_ambiguity_code\n\n");
+  std::fprintf(fp,
+               "data_synthetic\n\nsave_assigned_chemical_shifts_one\n   loop_\n"
+               "      _Atom_shift_assign_ID\n      _Residue_seq_code\n      _Residue_label\n"
+               "      _Atom_name\n      _Atom_type\n      _Chem_shift_value\n"
+               "      _Chem_shift_value_error\n      _Chem_shift_ambiguity_code\n\n");
   for (int i = 0; i < rows; ++i) {
     int residue = i / 8 + 1, a = i % 8;
     const char* code = codes[residue % 20];

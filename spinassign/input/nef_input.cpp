@@ -91,10 +91,12 @@ std::vector<std::string> atom_list_names(const Reading& reading, int type, std::
 // The spin system a row belongs to, started on its first row; -1 for rows that are not used.
 int spin_of(Reading& reading, const NefShiftRow& row, const NefPlace& place) {
   NefInput& input = reading.input;
-  const bool of_residue = place.owner == NefOwner::residue || place.owner == NefOwner::residue_previous;
+  const bool of_residue =
+      place.owner == NefOwner::residue || place.owner == NefOwner::residue_previous;
   const std::pair<std::string, std::string> key{text_of(row.chain_code.text), text_of(place.code)};
   if (of_residue) {
-    if (auto found = reading.spin_by_residue.find(place.residue); found != reading.spin_by_residue.end())
+    if (auto found = reading.spin_by_residue.find(place.residue);
+        found != reading.spin_by_residue.end())
       return found->second;
   } else if (auto found = reading.spin_by_code.find(key); found != reading.spin_by_code.end()) {
     return found->second;
@@ -142,8 +144,8 @@ void add_row(Reading& reading, std::size_t i) {
   NefInput& input = reading.input;
   const NefShiftRow& row = input.nef.shifts[i];
   const NefPlace place = nef_place(reading.index, row.chain_code.text, row.sequence_code.text);
-  const bool copy = place.owner == NefOwner::residue_previous ||
-                    place.owner == NefOwner::spin_system_previous;
+  const bool copy =
+      place.owner == NefOwner::residue_previous || place.owner == NefOwner::spin_system_previous;
   const int s = spin_of(reading, row, place);
   input.spin_of_row[i] = s;
   input.copy_row[i] = copy;
@@ -154,7 +156,8 @@ void add_row(Reading& reading, std::size_t i) {
   if (!std::isfinite(row.value)) {
     input.messages.push_back(format_text(msg_bad_value, text_of(row.chain_code.text).c_str(),
                                          text_of(row.sequence_code.text).c_str(),
-                                         text_of(row.atom_name).c_str(), reading.path.c_str(), row.line));
+                                         text_of(row.atom_name).c_str(), reading.path.c_str(),
+                                         row.line));
     return;
   }
   const int type = copy ? copy_type(reading, spin) : spin.known_type;
@@ -197,7 +200,8 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
     input.failed = true;
     return input;
   }
-  if (!input.nef.has_molecular_system) return fail(format_text(msg_no_molecular_system, path.c_str()));
+  if (!input.nef.has_molecular_system)
+    return fail(format_text(msg_no_molecular_system, path.c_str()));
   if (!input.nef.has_shift_list) return fail(format_text(msg_no_shift_list, path.c_str()));
   read_sequence(path, input);
   Reading reading{path, statistics, input, nef_residue_index(input.nef.sequence), {}, {}, {}, {}};
@@ -205,8 +209,8 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   input.copy_row.assign(input.nef.shifts.size(), 0);
   for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
   for (const auto& [name, unused] : reading.unused)
-    input.messages.push_back(format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows,
-                                         unused.line));
+    input.messages.push_back(
+        format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows, unused.line));
   bool any = false;
   for (const SpinSystemShifts& spin : input.spins) any = any || has_scored_shift(spin);
   if (!any) return fail(format_text(msg_no_spin_system, path.c_str(), input.nef.shift_list_line));

@@ -14,14 +14,14 @@
 #include "nef_entry.h"
 
 struct NefInput {
-  NefEntry nef;                          // the file as read (views into the caller's text)
-  ProteinSequence sequence;              // the molecular system's residues
-  std::vector<SpinSystemShifts> spins;   // every spin system, in the order of its first row
-  std::vector<std::string> chains;       // by spin system: the chain code its rows give
-  std::vector<int> spin_of_row;          // by shift row: its spin system, -1 for none
-  std::vector<char> copy_row;            // by shift row: 1 for a row of i-1 atoms
-  std::vector<std::string> messages;     // "Error: " and "Warning: " lines, in order
-  bool failed = false;                   // an error ends the run
+  NefEntry nef;                         // the file as read (views into the caller's text)
+  ProteinSequence sequence;             // the molecular system's residues
+  std::vector<SpinSystemShifts> spins;  // every spin system, in the order of its first row
+  std::vector<std::string> chains;      // by spin system: the chain code its rows give
+  std::vector<int> spin_of_row;         // by shift row: its spin system, -1 for none
+  std::vector<char> copy_row;           // by shift row: 1 for a row of i-1 atoms
+  std::vector<std::string> messages;    // "Error: " and "Warning: " lines, in order
+  bool failed = false;                  // an error ends the run
 };
 
 // Reads text (the file path, for messages) with the atom names of statistics. The result's

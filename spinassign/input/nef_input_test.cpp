@@ -87,8 +87,10 @@ TEST(NefInput, SpinSystemsSequenceAndRows) {
 }
 
 TEST(NefInput, Refusals) {
-  const std::string list_only = std::string(sample).substr(std::string(sample).find("save_nef_chemical"));
-  const std::string system_only = std::string(sample).substr(0, std::string(sample).find("save_nef_chemical"));
+  const std::string list_only =
+      std::string(sample).substr(std::string(sample).find("save_nef_chemical"));
+  const std::string system_only =
+      std::string(sample).substr(0, std::string(sample).find("save_nef_chemical"));
   const struct {
     std::string text;
     std::string message;

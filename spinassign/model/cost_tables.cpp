@@ -110,7 +110,8 @@ CostTables build_cost_tables(const ScoringModel& model, const std::vector<SpinSy
       tables.own[k] = own[contexts.context_of[r]];
       best = std::min(best, tables.own[k] + tables.previous[k]);
     }
-    tables.unassigned[s] = std::min(best, background_cost(model, s)) + model.params.unassigned_margin;
+    tables.unassigned[s] =
+        std::min(best, background_cost(model, s)) + model.params.unassigned_margin;
   }
   tables.link.assign(static_cast<std::size_t>(S) * S, 0.0);
   for (int s = 0; s < S; ++s)

@@ -5,10 +5,10 @@ namespace {
 // Mean deviation from the residue's own type mean, over the shared 2.1 entries, shifts further
 // than 4 deviations left out; columns in AA3 order (ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU
 // LYS MET PHE PRO SER THR TRP TYR VAL), each from at least 190 (N) and 240 (H) residues.
-constexpr double after_type_n[aa_count] = {-2.19, -0.56, -0.50, -0.65, 1.34, -0.55, -0.39,
+constexpr double after_type_n[aa_count] = {-2.19, -0.56, -0.50, -0.65, 1.34,  -0.55, -0.39,
                                            -0.54, -0.13, 2.37,  -0.58, -0.16, -0.47, -0.25,
                                            -1.22, 1.15,  1.76,  -0.41, 0.60,  2.20};
-constexpr double after_type_h[aa_count] = {-0.11, -0.04, -0.12, -0.10, 0.24, -0.07, -0.07,
+constexpr double after_type_h[aa_count] = {-0.11, -0.04, -0.12, -0.10, 0.24,  -0.07, -0.07,
                                            -0.16, -0.04, 0.15,  0.02,  -0.02, 0.00,  0.13,
                                            -0.01, -0.01, 0.13,  0.03,  0.18,  0.16};
 

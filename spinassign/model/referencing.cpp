@@ -28,9 +28,9 @@ const std::vector<double>& row_of(const ScoringModel& model, const OffsetTerm& t
 
 // The cost of term's row over the atoms of nucleus kind, their shifts moved by -offset.
 double term_cost(const ScoringModel& model, const OffsetTerm& term, char kind, double offset) {
-  return rows_against_type(model, row_of(model, term), term.own ? model.own_measured
-                                                               : model.previous_measured,
-                           *term.columns, kind, offset);
+  return rows_against_type(model, row_of(model, term),
+                           term.own ? model.own_measured : model.previous_measured, *term.columns,
+                           kind, offset);
 }
 
 // Adds the terms of one row under type t weighed by weight: one for the plain columns, or one
@@ -71,7 +71,8 @@ void close_group(OffsetModel& offsets, int count) {
 // Shifts of nucleus kind in row.
 int count_kind(const ScoringModel& model, const std::vector<double>& row, char kind) {
   int count = 0;
-  for (std::size_t a = 0; a < row.size(); ++a) count += model.kind[a] == kind && !std::isnan(row[a]);
+  for (std::size_t a = 0; a < row.size(); ++a)
+    count += model.kind[a] == kind && !std::isnan(row[a]);
   return count;
 }
 
@@ -108,9 +109,9 @@ OffsetModel build_model(const ScoringModel& model, const std::vector<SpinSystemS
       if (fixed >= 0) {
         const int before = fixed - 1;
         only = own ? sequence.residues[fixed].type
-                   : before >= 0 && !sequence.residues[fixed].chain_start
-                         ? sequence.residues[before].type
-                         : -1;
+               : before >= 0 && !sequence.residues[fixed].chain_start
+                   ? sequence.residues[before].type
+                   : -1;
         if (only < 0) continue;
       }
       const std::array<double, aa_count>& weight = own ? counts.own : counts.previous;
@@ -147,14 +148,15 @@ ReferencingOffsets estimate_offsets(const ShiftStatistics& statistics,
   const bool fit_nitrogen = offsets.nitrogen_shifts >= reref_min_shifts;
   if (!fit_carbon && !fit_nitrogen) return offsets;
   const OffsetModel terms = build_model(model, taking_part, sequence);
-  search_offsets(terms.sums, fit_carbon, fit_nitrogen,
-                 [&](OffsetNucleus nucleus, double offset, std::vector<double>& logs) {
-                   const char kind = nucleus == OffsetNucleus::carbon ? 'C' : 'N';
-                   logs.resize(terms.terms.size());
-                   for (std::size_t j = 0; j < terms.terms.size(); ++j)
-                     logs[j] = -term_cost(model, terms.terms[j], kind, offset);
-                 },
-                 offsets);
+  search_offsets(
+      terms.sums, fit_carbon, fit_nitrogen,
+      [&](OffsetNucleus nucleus, double offset, std::vector<double>& logs) {
+        const char kind = nucleus == OffsetNucleus::carbon ? 'C' : 'N';
+        logs.resize(terms.terms.size());
+        for (std::size_t j = 0; j < terms.terms.size(); ++j)
+          logs[j] = -term_cost(model, terms.terms[j], kind, offset);
+      },
+      offsets);
   return offsets;
 }
 

@@ -52,10 +52,9 @@ TEST(Referencing, OffsetsOfSyntheticProteins) {
     double carbon, nitrogen;  // moved by, ppm
   };
   for (const Case& c : {Case{0.0, 0.0}, Case{1.5, 0.0}, Case{-2.0, 1.0}}) {
-    const ReferencingOffsets offsets =
-        estimate_offsets(test_statistics(), nullptr,
-                         spins_of(sequence, 0, count, c.carbon, c.nitrogen), sequence,
-                         plain_energy());
+    const ReferencingOffsets offsets = estimate_offsets(
+        test_statistics(), nullptr, spins_of(sequence, 0, count, c.carbon, c.nitrogen), sequence,
+        plain_energy());
     EXPECT_NEAR(offsets.carbon, c.carbon, 0.15) << c.carbon;
     EXPECT_NEAR(offsets.nitrogen, c.nitrogen, 0.5) << c.nitrogen;
     EXPECT_EQ(offsets.spin_systems, count);

@@ -22,8 +22,8 @@ ContextKey context_key(const ProteinSequence& sequence, int r) {
 }
 
 // The columns of key's type in types, with the means moved by its neighbours.
-TypeColumns context_columns(const ScoringModel& model, const std::array<TypeColumns, aa_count>& types,
-                            const ContextKey& key) {
+TypeColumns context_columns(const ScoringModel& model,
+                            const std::array<TypeColumns, aa_count>& types, const ContextKey& key) {
   const auto [type, before, before_proline] = key;
   TypeColumns columns = types[type];
   if (!model.params.neighbour_corrections) return columns;

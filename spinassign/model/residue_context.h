@@ -14,8 +14,8 @@ struct ResidueContexts {
   std::vector<TypeColumns> columns;  // one per distinct context
   // -ss: the same per context under each structure class (empty without -ss)
   std::vector<std::array<TypeColumns, structure_count>> structure_columns;
-  std::vector<int> type;             // residue type of each context (AA3 index)
-  std::vector<int> context_of;       // by residue: its context, -1 when it holds no spin system
+  std::vector<int> type;        // residue type of each context (AA3 index)
+  std::vector<int> context_of;  // by residue: its context, -1 when it holds no spin system
 };
 
 // The contexts of the residues of sequence that can hold a spin system. Without

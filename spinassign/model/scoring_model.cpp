@@ -22,7 +22,7 @@ void number_atoms(const ShiftStatistics& statistics, const EnergyParams& params,
       if (atom_number(model, a.atom) < 0) {
         model.atoms.push_back(a.atom);
         model.kind.push_back(a.kind);
-        model.noise.push_back(a.kind == 'H' ? params.noise_h
+        model.noise.push_back(a.kind == 'H'   ? params.noise_h
                               : a.kind == 'N' ? params.noise_n
                                               : params.noise_c);
       }
@@ -123,8 +123,7 @@ double estimate_loss(const ScoringModel& model) {
 
 ScoringModel build_scoring_model(const ShiftStatistics& statistics,
                                  const std::vector<SpinSystemShifts>& spins,
-                                 const EnergyParams& params,
-                                 const StructureStatistics* structure) {
+                                 const EnergyParams& params, const StructureStatistics* structure) {
   ScoringModel model;
   model.params = params;
   number_atoms(statistics, params, model);

@@ -12,11 +12,11 @@ struct AtomShift {
 };
 
 struct SpinSystemShifts {
-  std::string name;                // label as in the input ("@12")
-  std::vector<AtomShift> own;      // the spin system's own shifts
-  std::vector<AtomShift> previous; // copies of the preceding residue's shifts
-  int known_type = -1;             // residue type the input already gives (AA3 index), or -1
-  int fixed_residue = -1;          // residue the input already assigns it to, or -1
+  std::string name;                 // label as in the input ("@12")
+  std::vector<AtomShift> own;       // the spin system's own shifts
+  std::vector<AtomShift> previous;  // copies of the preceding residue's shifts
+  int known_type = -1;              // residue type the input already gives (AA3 index), or -1
+  int fixed_residue = -1;           // residue the input already assigns it to, or -1
 };
 
 struct SequenceResidue {

@@ -42,8 +42,8 @@ double rows_against_type(const ScoringModel& model, const std::vector<double>& r
     const double bank = params.bank_missing_share * type.missing[a];
     const double missing = bank + (1.0 - bank) * model.loss;
     if (present) {
-      const double spread = std::sqrt(type.deviation[a] * type.deviation[a] +
-                                      model.noise[a] * model.noise[a]);
+      const double spread =
+          std::sqrt(type.deviation[a] * type.deviation[a] + model.noise[a] * model.noise[a]);
       cost += shift_cost(row[a] - offset, type.mean[a], spread, params) - std::log1p(-missing);
     } else {
       cost -= std::log(missing);
@@ -100,10 +100,12 @@ double previous_type_cost(const ScoringModel& model, int s, int t) {
   if (t != no_predecessor && mixes_structure(model, row, t)) {
     double costs[structure_count];
     for (int k = 0; k < structure_count; ++k)
-      costs[k] = rows_against_type(model, row, model.previous_measured, model.structure_types[k][t]);
+      costs[k] =
+          rows_against_type(model, row, model.previous_measured, model.structure_types[k][t]);
     return mixed_cost(model, t, costs);
   }
-  if (t != no_predecessor) return rows_against_type(model, row, model.previous_measured, model.types[t]);
+  if (t != no_predecessor)
+    return rows_against_type(model, row, model.previous_measured, model.types[t]);
   double cost = 0.0;
   for (std::size_t a = 0; a < row.size(); ++a)
     if (!std::isnan(row[a]))
@@ -129,8 +131,8 @@ double link_evidence(const ScoringModel& model, int s, int p) {
   double evidence = 0.0;
   for (std::size_t a = 0; a < copy.size(); ++a)
     if (!std::isnan(copy[a]) && !std::isnan(own[a]))
-      evidence -= std::log((1.0 - e) * copy_match_density(model, a, copy[a], own[a]) /
-                               model.typical_density[a] + e);
+      evidence -= std::log(
+          (1.0 - e) * copy_match_density(model, a, copy[a], own[a]) / model.typical_density[a] + e);
   return evidence;
 }
 

@@ -43,8 +43,9 @@ double own_type_cost(const ScoringModel& model, int s, int t);
 double own_cost(const ScoringModel& model, int s, const TypeColumns& columns);
 
 // -log P(i-1 copies of spin s | preceding residue of type t), as own_type_cost over the
-// copies; under the mixture of the structure classes when mixes_structure says so. For t == no_predecessor every copy counts as a wrong peak. A spin system without any
-// copy (an assigned residue, or experiments without i-1 peaks) costs 0 here and in link_cost.
+// copies; under the mixture of the structure classes when mixes_structure says so. For t ==
+// no_predecessor every copy counts as a wrong peak. A spin system without any copy (an assigned
+// residue, or experiments without i-1 peaks) costs 0 here and in link_cost.
 double previous_type_cost(const ScoringModel& model, int s, int t);
 
 // Cost of spin s following spin p: for every atom, -log[(1-e) N(d; 0, sqrt(2) noise) + e u]

@@ -34,7 +34,8 @@ TEST(SpinTerms, MissingAtomCountsOnlyWhenMeasuredSomewhere) {
   // Spin 1 lacks CB while spin 0 shows that CB was measured: evidence against ALA, none against
   // GLY, which has no CB. Without any CB in the input the absence says nothing.
   const ScoringModel with_cb = build_scoring_model(
-      test_statistics(), {spin({{"CA", 52.5}, {"CB", 19.0}}), spin({{"CA", 54.5}})}, plain_energy());
+      test_statistics(), {spin({{"CA", 52.5}, {"CB", 19.0}}), spin({{"CA", 54.5}})},
+      plain_energy());
   EXPECT_NEAR(own_type_cost(with_cb, 1, type("ALA")), own_ala_ca_54_5 + missing_cost, 1e-9);
   const ScoringModel without_cb =
       build_scoring_model(test_statistics(), {spin({{"CA", 54.5}})}, plain_energy());
@@ -42,8 +43,8 @@ TEST(SpinTerms, MissingAtomCountsOnlyWhenMeasuredSomewhere) {
 }
 
 TEST(SpinTerms, ShiftOfAnAtomTheTypeLacksCostsTheForeignPrice) {
-  const ScoringModel model = build_scoring_model(
-      test_statistics(), {spin({{"CA", 45.3}, {"CB", 19.0}})}, plain_energy());
+  const ScoringModel model =
+      build_scoring_model(test_statistics(), {spin({{"CA", 45.3}, {"CB", 19.0}})}, plain_energy());
   const double ca_at_mean = 0.5 * std::log(2 * std::numbers::pi * 4.04) - std::log(0.995);
   EXPECT_NEAR(own_type_cost(model, 0, type("GLY")), ca_at_mean + plain_energy().foreign_atom_cost,
               1e-9);

@@ -33,7 +33,8 @@ std::vector<SpinSystemShifts> one_spin() {
 TEST(StructureMixture, ThreeIdenticalSetsGiveTheSingleFileCosts) {
   const StructureStatistics sets = identical_sets(5, 3, 12);
   const ScoringModel plain = build_scoring_model(test_statistics(), one_spin(), plain_energy());
-  const ScoringModel mixed = build_scoring_model(test_statistics(), one_spin(), plain_energy(), &sets);
+  const ScoringModel mixed =
+      build_scoring_model(test_statistics(), one_spin(), plain_energy(), &sets);
   const ProteinSequence sequence = test_sequence({"GLY", "ALA", "SER"});
   const ResidueContexts plain_contexts = residue_contexts(plain, sequence);
   const ResidueContexts mixed_contexts = residue_contexts(mixed, sequence);
@@ -63,8 +64,8 @@ TEST(StructureMixture, OneCarbonShiftClosedForm) {
   double sum = 0.0;
   for (int k = 0; k < structure_count; ++k) {
     const double z = (54.5 - means[k]) / spread;
-    const double cost = z * z / 2 + std::log(spread * std::sqrt(2 * std::numbers::pi)) -
-                        std::log(0.995);
+    const double cost =
+        z * z / 2 + std::log(spread * std::sqrt(2 * std::numbers::pi)) - std::log(0.995);
     sum += weights[k] * std::exp(-cost);
   }
   const ResidueContexts contexts = residue_contexts(model, test_sequence({"ALA"}));

@@ -7,19 +7,21 @@
 namespace {
 
 // A uniform integer in 0 .. n - 1 (n > 0).
-int draw(RandomStream& rng, int n) { return static_cast<int>(random_below(rng, static_cast<std::uint64_t>(n))); }
+int draw(RandomStream& rng, int n) {
+  return static_cast<int>(random_below(rng, static_cast<std::uint64_t>(n)));
+}
 
 // A tentative move: the residues it changes with their new spin systems, and what undoing it
 // needs. Each residue appears at most once.
 struct Move {
-  std::vector<std::pair<int, int>> changes;  // (residue, new spin system or -1)
-  std::vector<int> previous;                 // spin system on each changed residue before
-  std::vector<int> affected;                 // residues whose cost may change
-  std::vector<int> spins;                    // spin systems whose residue may change
+  std::vector<std::pair<int, int>> changes;       // (residue, new spin system or -1)
+  std::vector<int> previous;                      // spin system on each changed residue before
+  std::vector<int> affected;                      // residues whose cost may change
+  std::vector<int> spins;                         // spin systems whose residue may change
   std::vector<unsigned> residue_mark, spin_mark;  // stamps for de-duplication
   unsigned stamp = 0;
-  std::vector<int> block;                    // scratch for block contents
-  std::vector<double> new_cost;              // cost of each affected residue after the move
+  std::vector<int> block;        // scratch for block contents
+  std::vector<double> new_cost;  // cost of each affected residue after the move
 };
 
 struct Annealer {
@@ -150,7 +152,8 @@ bool linked_pair(const Annealer& a, int i) {
   const int s = a.placement.spin_at[r], p = a.placement.spin_at[r - 1];
   if (s < 0 || p < 0) return false;
   const std::size_t k = static_cast<std::size_t>(s) * a.tables.residue_count + r;
-  return a.tables.link[static_cast<std::size_t>(s) * a.tables.spin_count + p] < a.tables.previous[k];
+  return a.tables.link[static_cast<std::size_t>(s) * a.tables.spin_count + p] <
+         a.tables.previous[k];
 }
 
 // Length of a block to carry from position start: half the time a random length, otherwise
@@ -160,9 +163,12 @@ int block_length(Annealer& a, int start, bool forward) {
     const int m = static_cast<int>(a.sets.residues.size());
     int length = 1;
     if (forward)
-      while (length < a.params.max_block && start + length < m && linked_pair(a, start + length)) ++length;
+      while (length < a.params.max_block && start + length < m && linked_pair(a, start + length))
+        ++length;
     else
-      while (length < a.params.max_block && start - length >= 0 && linked_pair(a, start - length + 1)) ++length;
+      while (length < a.params.max_block && start - length >= 0 &&
+             linked_pair(a, start - length + 1))
+        ++length;
     return length;
   }
   return random_length(a);
@@ -260,11 +266,13 @@ double anneal(const CostTables& tables, const MovableSets& sets, const LinkCandi
               const SearchParams& params, RandomStream& rng, Placement& placement,
               Progress* progress) {
   Annealer a{tables, sets, candidates, params, rng, placement, Move{}, {}};
-  for (int r = 0; r < tables.residue_count; ++r) a.cost_at.push_back(residue_cost(tables, placement, r));
+  for (int r = 0; r < tables.residue_count; ++r)
+    a.cost_at.push_back(residue_cost(tables, placement, r));
   a.move.residue_mark.assign(tables.residue_count, 0u);
   a.move.spin_mark.assign(tables.spin_count, 0u);
   const long long steps = static_cast<long long>(params.steps_per_spin) * sets.spins.size();
-  if (sets.spins.empty() || sets.residues.empty() || steps == 0) return placement_energy(tables, placement);
+  if (sets.spins.empty() || sets.residues.empty() || steps == 0)
+    return placement_energy(tables, placement);
   const double cooling =
       std::pow(params.end_temperature / params.start_temperature, 1.0 / static_cast<double>(steps));
   double temperature = params.start_temperature;

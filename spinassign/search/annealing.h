@@ -5,10 +5,10 @@
 // successors are re-scored.
 #pragma once
 
+#include "random_stream.h"
 #include "search/link_candidates.h"
 #include "search/placement.h"
 #include "search/progress.h"
-#include "random_stream.h"
 #include "search/search_params.h"
 
 // Anneals placement in place with the random stream rng, showing its progress (may be null);

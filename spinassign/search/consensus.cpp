@@ -17,13 +17,14 @@ SearchOutcome search_placements(const CostTables& tables, const LinkCandidates& 
     RandomStream rng = random_stream(random_bits(master));
     Placement placement = start;
     if (progress != nullptr) progress->run = k + 1, progress->runs = runs, progress->shown = -1;
-    outcome.run_energies.push_back(anneal(tables, sets, candidates, params, rng, placement, progress));
+    outcome.run_energies.push_back(
+        anneal(tables, sets, candidates, params, rng, placement, progress));
     finals.push_back(std::move(placement));
   }
   end_progress(progress);
-  const int best = static_cast<int>(
-      std::min_element(outcome.run_energies.begin(), outcome.run_energies.end()) -
-      outcome.run_energies.begin());
+  const int best =
+      static_cast<int>(std::min_element(outcome.run_energies.begin(), outcome.run_energies.end()) -
+                       outcome.run_energies.begin());
   outcome.energy = outcome.run_energies[best];
   outcome.spins.resize(tables.spin_count);
   std::vector<std::map<int, double>> mean(tables.spin_count);

@@ -24,8 +24,8 @@ struct SpinOutcome {
 };
 
 struct SearchOutcome {
-  std::vector<SpinOutcome> spins;  // by spin system, input order
-  double energy = 0.0;             // energy of the answer, nats
+  std::vector<SpinOutcome> spins;    // by spin system, input order
+  double energy = 0.0;               // energy of the answer, nats
   std::vector<double> run_energies;  // final energy of every run, nats
 };
 

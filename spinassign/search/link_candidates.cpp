@@ -33,13 +33,16 @@ LinkCandidates find_link_candidates(const ScoringModel& model, int per_spin) {
   std::vector<int> order;
   std::vector<double> evidence(static_cast<std::size_t>(S) * S);
   for (int s = 0; s < S; ++s)
-    for (int p = 0; p < S; ++p) evidence[static_cast<std::size_t>(s) * S + p] = link_evidence(model, s, p);
+    for (int p = 0; p < S; ++p)
+      evidence[static_cast<std::size_t>(s) * S + p] = link_evidence(model, s, p);
   const auto link = [&](int s, int p) { return evidence[static_cast<std::size_t>(s) * S + p]; };
   for (int s = 0; s < S; ++s) {
-    best_k(s, S, K, [&](int t) { return link(t, s); }, order,
-           &candidates.successors[static_cast<std::size_t>(s) * K]);
-    best_k(s, S, K, [&](int p) { return link(s, p); }, order,
-           &candidates.predecessors[static_cast<std::size_t>(s) * K]);
+    best_k(
+        s, S, K, [&](int t) { return link(t, s); }, order,
+        &candidates.successors[static_cast<std::size_t>(s) * K]);
+    best_k(
+        s, S, K, [&](int p) { return link(s, p); }, order,
+        &candidates.predecessors[static_cast<std::size_t>(s) * K]);
   }
   return candidates;
 }

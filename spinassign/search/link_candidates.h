@@ -10,9 +10,9 @@
 #include "model/scoring_model.h"
 
 struct LinkCandidates {
-  int per_spin = 0;                 // K, candidates kept per spin system
-  std::vector<int> successors;      // S x K: [s * K + i], best first (-1 past the end)
-  std::vector<int> predecessors;    // S x K: the same for spin systems before s
+  int per_spin = 0;               // K, candidates kept per spin system
+  std::vector<int> successors;    // S x K: [s * K + i], best first (-1 past the end)
+  std::vector<int> predecessors;  // S x K: the same for spin systems before s
 };
 
 // The K best successors and predecessors of every spin system by link_evidence (K clipped to

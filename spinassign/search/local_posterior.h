@@ -20,5 +20,4 @@ inline constexpr double smallest_local_share = 0.001;
 // a share of at least smallest_local_share, the shares normalised over all alternatives (a
 // fixed spin system: its residue with share 1; one left out: "left out" first).
 std::vector<std::vector<Alternative>> local_posterior(const CostTables& tables,
-                                                      const MovableSets& sets,
-                                                      Placement placement);
+                                                      const MovableSets& sets, Placement placement);

@@ -9,8 +9,8 @@ std::vector<SpinOutcome> place_spin_systems(const ShiftStatistics& statistics,
                                             const StructureStatistics* structure,
                                             const std::vector<SpinSystemShifts>& spins,
                                             const ProteinSequence& sequence,
-                                            const EnergyParams& energy,
-                                            const SearchParams& search, Progress* progress) {
+                                            const EnergyParams& energy, const SearchParams& search,
+                                            Progress* progress) {
   const std::vector<int> index = spins_taking_part(spins);  // input number of each taking part
   std::vector<SpinSystemShifts> taking_part;
   for (int s : index) taking_part.push_back(spins[s]);

@@ -19,5 +19,5 @@ std::vector<SpinOutcome> place_spin_systems(const ShiftStatistics& statistics,
                                             const StructureStatistics* structure,
                                             const std::vector<SpinSystemShifts>& spins,
                                             const ProteinSequence& sequence,
-                                            const EnergyParams& energy,
-                                            const SearchParams& search, Progress* progress);
+                                            const EnergyParams& energy, const SearchParams& search,
+                                            Progress* progress);

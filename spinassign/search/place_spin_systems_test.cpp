@@ -11,10 +11,10 @@ namespace {
 const double no_cb = std::nan("");
 
 // Eight alanines: own shifts say nothing about the order, the CA/CB copies say everything.
-const std::vector<ResidueShifts> alanines = {
-    {8.20, 123.0, 50.0, 17.0}, {8.10, 122.5, 51.6, 21.0}, {8.30, 123.4, 53.2, 18.2},
-    {8.25, 122.8, 54.8, 20.2}, {8.15, 123.2, 50.8, 19.6}, {8.22, 122.9, 53.9, 16.8},
-    {8.18, 123.1, 52.3, 20.8}, {8.28, 122.7, 55.5, 18.0}};
+const std::vector<ResidueShifts> alanines = {{8.20, 123.0, 50.0, 17.0}, {8.10, 122.5, 51.6, 21.0},
+                                             {8.30, 123.4, 53.2, 18.2}, {8.25, 122.8, 54.8, 20.2},
+                                             {8.15, 123.2, 50.8, 19.6}, {8.22, 122.9, 53.9, 16.8},
+                                             {8.18, 123.1, 52.3, 20.8}, {8.28, 122.7, 55.5, 18.0}};
 
 // Spin systems of the given residues, in the order given.
 std::vector<SpinSystemShifts> spins_of(const ProteinSequence& sequence,
@@ -85,7 +85,8 @@ TEST(PlaceSpinSystems, TheSameSeedGivesTheSameOutcome) {
   shifts[3] = {8.3, 109.0, 45.3, no_cb};
   shifts[5] = {8.4, 115.5, 58.0, 64.0};
   const std::vector<SpinSystemShifts> spins = spins_of(sequence, shifts, {4, 1, 5, 2, 3});
-  const std::vector<SpinOutcome> first = place(sequence, spins, 7), second = place(sequence, spins, 7);
+  const std::vector<SpinOutcome> first = place(sequence, spins, 7),
+                                 second = place(sequence, spins, 7);
   for (std::size_t s = 0; s < spins.size(); ++s) {
     EXPECT_EQ(first[s].residue, second[s].residue);
     EXPECT_EQ(first[s].confidence, second[s].confidence);

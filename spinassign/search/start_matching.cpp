@@ -24,7 +24,8 @@ Placement start_placement(const CostTables& tables, const MovableSets& sets,
       const int r = sets.residues[j];
       const std::size_t k = static_cast<std::size_t>(s) * tables.residue_count + r;
       const int before = tables.linked_to_previous[r] ? fixed_only.spin_at[r - 1] : -1;
-      row[j] = tables.own[k] + (before >= 0 ? linked_cost(tables, s, before, r) : tables.previous[k]);
+      row[j] =
+          tables.own[k] + (before >= 0 ? linked_cost(tables, s, before, r) : tables.previous[k]);
     }
     row[residues + i] = tables.unassigned[s];
   }

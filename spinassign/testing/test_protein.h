@@ -16,7 +16,8 @@
 ShiftStatistics test_statistics();
 
 // A chain of residues named by three-letter codes, sequence codes from 1.
-ProteinSequence test_sequence(const std::vector<std::string>& names, const std::string& chain = "A");
+ProteinSequence test_sequence(const std::vector<std::string>& names,
+                              const std::string& chain = "A");
 
 // Appends the residues of more to sequence, as a chain of its own.
 void add_chain(ProteinSequence& sequence, const ProteinSequence& more);

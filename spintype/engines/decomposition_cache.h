@@ -15,9 +15,9 @@ inline constexpr std::size_t decomposition_cache_bytes = std::size_t{64} << 20;
 
 struct DecompositionCache {
   std::size_t byte_limit = decomposition_cache_bytes;  // memory the cache may take
-  int order = 0;                    // d: rows of each sub-matrix
-  std::vector<double> half_log_det; // per choice held: half the signed log-determinant
-  std::vector<double> inverse;      // per choice held: the inverse transposed, d x d, ppm^-2
+  int order = 0;                                       // d: rows of each sub-matrix
+  std::vector<double> half_log_det;  // per choice held: half the signed log-determinant
+  std::vector<double> inverse;       // per choice held: the inverse transposed, d x d, ppm^-2
 };
 
 // Choices held, numbered 0, 1, ... in enumeration order.

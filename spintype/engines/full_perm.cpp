@@ -111,8 +111,8 @@ double full_perm_indep_proba(const SpinSystem& s, const ResidueStats& r, SumMeth
   TypeBlock b[type_count];
   type_blocks(s, r, b);
   const bool over_budget = full_perm_terms(s, r) > enumeration_term_budget;
-  const bool by_dp = method == SumMethod::dynamic_programming ||
-                     (method == SumMethod::by_budget && over_budget);
+  const bool by_dp =
+      method == SumMethod::dynamic_programming || (method == SumMethod::by_budget && over_budget);
   if (by_dp && dp_possible(b)) return full_perm_indep_dp(r, b);
   return full_perm_indep_enumerated(s, r);
 }

@@ -40,15 +40,15 @@ struct FullDepWork {
   std::vector<int> row_atom;            // class atom of each row
   TypeEnumeration e[type_count];        // combinations and permutations of each type
   const std::size_t* orders[type_count] = {};  // the permutations' elements, read in place
-  std::vector<double> diff;             // values - means, ppm
-  std::vector<double> sums_after;       // (d + 1) x width: row k holds the sums over columns < k
+  std::vector<double> diff;                    // values - means, ppm
+  std::vector<double> sums_after;  // (d + 1) x width: row k holds the sums over columns < k
   std::vector<std::size_t> shown[type_count];  // each type's ordering in the row sums
-  int current[type_count] = {0, 0, 0};  // leading positions of shown[t] still in the sums
-  const double* const* inverse_t = nullptr;  // inverse of the current choice, transposed
-  std::vector<double*> cached_rows;     // rows of a choice held in the cache
-  std::size_t choice = 0;               // choices decomposed so far, in enumeration order
-  double c = 0.0;                       // the normal constant of order d
-  double sum = 0.0;                     // the likelihood so far
+  int current[type_count] = {0, 0, 0};         // leading positions of shown[t] still in the sums
+  const double* const* inverse_t = nullptr;    // inverse of the current choice, transposed
+  std::vector<double*> cached_rows;            // rows of a choice held in the cache
+  std::size_t choice = 0;                      // choices decomposed so far, in enumeration order
+  double c = 0.0;                              // the normal constant of order d
+  double sum = 0.0;                            // the likelihood so far
 };
 
 // Sets up the buffers that are not guarded allocations, once the blocks, d and the guarded
@@ -74,8 +74,7 @@ double choose_rows(FullDepWork& w, int t) {
   const double weight = take_combination(w.e[t], w.b[t], *w.r);
   for (int i = 0; i < w.b[t].n_obs; ++i)
     w.row_atom[w.first_row[t] + i] = w.b[t].offset + w.e[t].atoms[i];
-  fill_covariance_rows(w.cov, w.means, *w.r, w.row_atom.data(), w.first_row[t],
-                       w.first_row[t + 1]);
+  fill_covariance_rows(w.cov, w.means, *w.r, w.row_atom.data(), w.first_row[t], w.first_row[t + 1]);
   return weight;
 }
 
@@ -115,8 +114,8 @@ void place_values(FullDepWork& w, int t) {
     w.values[row] = block.x[order[i]];
     w.diff[row] = w.values[row] - w.means[row];
   }
-  form_row_sums_kept(w.inverse_t, w.d, w.diff.data(), w.first_row[t] + changed,
-                     w.first_row[t + 1], w.sums_after.data(), static_cast<int>(w.width));
+  form_row_sums_kept(w.inverse_t, w.d, w.diff.data(), w.first_row[t] + changed, w.first_row[t + 1],
+                     w.sums_after.data(), static_cast<int>(w.width));
   w.current[t] = block.n_obs;
   for (int u = t + 1; u < type_count; ++u) w.current[u] = 0;
 }

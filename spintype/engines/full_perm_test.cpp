@@ -16,8 +16,8 @@ TEST(FullPerm, OneShiftTwoAtomsClosedForm) {
   make_class(f, 2, 0, 0, {4.0, 4.6}, {0.5, 0.3}, {0.2, 0.1});
   SpinFixture s;
   make_spin(s, {4.3});
-  const double expected = 0.8 * 0.1 * normal_density(4.3, 4.0, 0.5) +
-                          0.2 * 0.9 * normal_density(4.3, 4.6, 0.3);
+  const double expected =
+      0.8 * 0.1 * normal_density(4.3, 4.0, 0.5) + 0.2 * 0.9 * normal_density(4.3, 4.6, 0.3);
   EXPECT_NEAR(full_perm_indep_proba(s.spin, f.stats), expected, 1e-14 * expected);
 }
 

@@ -78,8 +78,7 @@ int key_number(KeyTable& t, const int* atoms, std::uint64_t hash) {
   for (; t.slots[s] != 0; s = (s + 1) & slot_mask(t)) {
     if (t.slots[s] >> number_bits != high) continue;
     const int number = slot_number(t.slots[s]);
-    if (same_atoms(key_atoms(t, number), atoms, t.order))
-      return number;
+    if (same_atoms(key_atoms(t, number), atoms, t.order)) return number;
   }
   if (grow_slots(t)) s = first_empty(t, hash);
   const int number = t.count++;

@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "terms/likelihood_terms.h"
 #include "classifier_data.h"
 #include "engines/tuple_decomposer.h"
+#include "terms/likelihood_terms.h"
 
 // Terms per batch: one decomposition per lane.
 inline constexpr int mvn_batch_terms = lu_lane_count;

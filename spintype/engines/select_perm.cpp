@@ -6,8 +6,8 @@
 
 #include "terms/assignment_sum.h"
 #include "terms/candidate_enum.h"
-#include "terms/select_records.h"
 #include "terms/likelihood_terms.h"
+#include "terms/select_records.h"
 
 namespace {
 

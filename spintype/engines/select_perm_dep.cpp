@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "guarded.h"
 #include "engines/key_table.h"
-#include "terms/likelihood_terms.h"
 #include "engines/mvn_batch.h"
 #include "engines/select_perm.h"
 #include "engines/term_chunk.h"
+#include "guarded.h"
+#include "terms/likelihood_terms.h"
 #include "terms/select_records.h"
 
 namespace {

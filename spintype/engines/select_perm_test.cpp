@@ -46,8 +46,8 @@ TEST(SelectPerm, OnlyPlausibleAssignmentsAreSummed) {
              {0.1, 0.3, 0.2, 0.4, 0.5});
   SpinFixture s;
   make_spin(s, {4.0, 7.9});
-  const double expected = 0.9 * normal_density(4.0, 4.0, 0.2) * 0.3 * 0.8 *
-                          normal_density(7.9, 8.0, 0.2) * (0.4 * 0.5);
+  const double expected =
+      0.9 * normal_density(4.0, 4.0, 0.2) * 0.3 * 0.8 * normal_density(7.9, 8.0, 0.2) * (0.4 * 0.5);
   EXPECT_NEAR(select_perm_indep_proba(s.spin, f.stats), expected, 1e-14 * expected);
   // The diagonal covariance makes the dependent term the same product of densities.
   EXPECT_NEAR(select_perm_dep_proba(s.spin, f.stats), expected, 1e-13 * expected);

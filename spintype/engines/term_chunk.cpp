@@ -51,7 +51,8 @@ void sort_by_key(TermChunk& k) {
   for (std::size_t t = 1; t < k.key_first.size(); ++t) k.key_first[t] += k.key_first[t - 1];
   GUARDED_RESIZE(k.by_key, k.term_key.size(), "(chunk->by_key)");
   std::vector<std::size_t> next(k.key_first.begin(), k.key_first.end() - 1);
-  for (std::size_t term = 0; term < k.term_key.size(); ++term) k.by_key[next[k.term_key[term]]++] = term;
+  for (std::size_t term = 0; term < k.term_key.size(); ++term)
+    k.by_key[next[k.term_key[term]]++] = term;
 }
 
 // Every term of tuple key, with half log-determinant h and inverse a: weight times its density.
@@ -106,7 +107,8 @@ bool term_chunk_fits(const TermChunk& k, double terms) {
 void begin_chunk_spin(TermChunk& k, const double* values) {
   const std::size_t d = static_cast<std::size_t>(k.order);
   GUARDED_RESIZE(k.values, (static_cast<std::size_t>(k.spins) + 1) * d, "(chunk->values)");
-  if (d > 0) std::memcpy(&k.values[static_cast<std::size_t>(k.spins) * d], values, sizeof(double) * d);
+  if (d > 0)
+    std::memcpy(&k.values[static_cast<std::size_t>(k.spins) * d], values, sizeof(double) * d);
 }
 
 void add_chunk_term(TermChunk& k, const int* row_atom, std::uint64_t hash, double w) {
@@ -151,6 +153,4 @@ void clear_term_chunk(TermChunk& k) {
   reset_key_table(k.keys, k.order);
 }
 
-void close_term_chunk(TermChunk& k) {
-  close_tuple_decomposer(k.tuples);
-}
+void close_term_chunk(TermChunk& k) { close_tuple_decomposer(k.tuples); }

@@ -11,10 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engines/key_table.h"
-#include "terms/likelihood_terms.h"
 #include "classifier_data.h"
+#include "engines/key_table.h"
 #include "engines/tuple_decomposer.h"
+#include "terms/likelihood_terms.h"
 
 // Memory a chunk may take (terms, tuples, their table), checked before each spin system joins
 // with the most its terms could take. The largest group of the real-data workload (2.7 million
@@ -26,21 +26,21 @@ inline constexpr int term_lookup_batch = 32;
 
 struct TermChunk {
   std::size_t byte_limit = term_chunk_bytes;  // memory the chunk may take
-  int order = 0;                       // d: shifts of each spin system, rows of each sub-matrix
-  double constant = 0.0;               // c = 0.5 d ln(2 pi)
-  int spins = 0;                       // spin systems held
-  std::vector<double> values;          // spins x d: each one's shifts in row order, ppm
-  std::vector<std::size_t> spin_first; // spins + 1: first term of each spin system
-  std::vector<double> value;           // per term: W(H) W(C) W(N), then that times the term
-  std::vector<int> term_key;           // per term: number of its tuple in keys
-  std::vector<int> term_spin;          // per term: its spin system
-  KeyTable keys;                       // the distinct tuples
-  int waiting = 0;                     // terms added whose tuples are not looked up yet
-  std::vector<int> waiting_atoms;      // term_lookup_batch x d: their tuples
+  int order = 0;                        // d: shifts of each spin system, rows of each sub-matrix
+  double constant = 0.0;                // c = 0.5 d ln(2 pi)
+  int spins = 0;                        // spin systems held
+  std::vector<double> values;           // spins x d: each one's shifts in row order, ppm
+  std::vector<std::size_t> spin_first;  // spins + 1: first term of each spin system
+  std::vector<double> value;            // per term: W(H) W(C) W(N), then that times the term
+  std::vector<int> term_key;            // per term: number of its tuple in keys
+  std::vector<int> term_spin;           // per term: its spin system
+  KeyTable keys;                        // the distinct tuples
+  int waiting = 0;                      // terms added whose tuples are not looked up yet
+  std::vector<int> waiting_atoms;       // term_lookup_batch x d: their tuples
   std::vector<std::uint64_t> waiting_hash;  // their hashes
-  std::vector<std::size_t> key_first;  // keys + 1: first of each tuple's terms in by_key
-  std::vector<std::size_t> by_key;     // the terms, tuple by tuple
-  TupleDecomposer tuples;              // the tuples' sub-matrices
+  std::vector<std::size_t> key_first;       // keys + 1: first of each tuple's terms in by_key
+  std::vector<std::size_t> by_key;          // the terms, tuple by tuple
+  TupleDecomposer tuples;                   // the tuples' sub-matrices
 };
 
 // Prepares an empty chunk for spin systems of d shifts whose types start at first_row.

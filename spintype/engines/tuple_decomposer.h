@@ -8,11 +8,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "terms/likelihood_terms.h"
+#include "classifier_data.h"
 #include "kernels/lu_kernels.h"
 #include "kernels/lu_lanes.h"
 #include "kernels/quadratic_form.h"
-#include "classifier_data.h"
+#include "terms/likelihood_terms.h"
 
 // Scratch for tuples of one order.
 struct TupleDecomposer {

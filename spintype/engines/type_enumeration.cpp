@@ -14,10 +14,9 @@ void alloc_type(DiagLocation where, TypeEnumeration& e, const TypeBlock& block, 
   e.comb = gsl_combination_alloc(static_cast<std::size_t>(std::max(block.n_atoms, 1)),
                                  static_cast<std::size_t>(block.n_obs));
   e.atoms.assign(static_cast<std::size_t>(block.n_obs), 0);
-  e.tag = block.n_atoms >= 1
-              ? static_cast<int*>(guarded_alloc_at(where, block.n_atoms, sizeof(int), false,
-                                                   tag_names[t]))
-              : &e.no_atom_tag;
+  e.tag = block.n_atoms >= 1 ? static_cast<int*>(guarded_alloc_at(where, block.n_atoms, sizeof(int),
+                                                                  false, tag_names[t]))
+                             : &e.no_atom_tag;
 }
 
 void free_type(DiagLocation where, TypeEnumeration& e, const TypeBlock& block, int t) {

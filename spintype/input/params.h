@@ -9,18 +9,18 @@
 #include <vector>
 
 struct ClassifierParams {
-  char* shifttally_fname = nullptr;   // -sf: statistics file written by shifttally
-  char* input_atoms_fname = nullptr;  // -af: atom list file
-  int cfpi = 0;                       // 1: full-permutation independent probabilities
-  int cfpd = 0;                       // 1: full-permutation dependent (MVND) probabilities
-  int cspi = 0;                       // 1: selected-permutation independent probabilities
-  int cspd = 0;                       // 1: selected-permutation dependent probabilities
-  int verbosity = 2;                  // no option changes it; mode headers need more than 2
+  char* shifttally_fname = nullptr;      // -sf: statistics file written by shifttally
+  char* input_atoms_fname = nullptr;     // -af: atom list file
+  int cfpi = 0;                          // 1: full-permutation independent probabilities
+  int cfpd = 0;                          // 1: full-permutation dependent (MVND) probabilities
+  int cspi = 0;                          // 1: selected-permutation independent probabilities
+  int cspd = 0;                          // 1: selected-permutation dependent probabilities
+  int verbosity = 2;                     // no option changes it; mode headers need more than 2
   std::optional<std::string> seq_fname;  // -seq: file of the protein's sequence, if given
-  int unmeasured = 0;                 // 1 with -unmeasured: a type without shifts weighs 1
+  int unmeasured = 0;                    // 1 with -unmeasured: a type without shifts weighs 1
   std::optional<std::string> structure_prefix;  // -ss: statistics by secondary structure, in
                                                 // PREFIX.helix, .strand, .coil (besides -sf)
-  int reref = 0;                      // 1 with -reref: estimate and remove 13C and 15N offsets
+  int reref = 0;  // 1 with -reref: estimate and remove 13C and 15N offsets
   std::vector<char> shifttally_fname_text;   // what shifttally_fname points into
   std::vector<char> input_atoms_fname_text;  // what input_atoms_fname points into
 

@@ -82,7 +82,8 @@ std::string record_residue(const RecordPlace& place, const std::string& line) {
 }
 
 // Type letter and count of a shift-list line, '  <cs type="H" n="2">'.
-void shift_list_header(const RecordPlace& place, const std::string& line, char& letter, int& count) {
+void shift_list_header(const RecordPlace& place, const std::string& line, char& letter,
+                       int& count) {
   const long line_number = place.lines->line_number;
   const std::size_t at = type_value_position(line);
   if (at == std::string::npos) throw_input_error(msg_list_no_type, place.record, line_number);
@@ -139,7 +140,8 @@ void read_input_values(ClassifierData& data) {
   std::vector<char> copy;
   std::size_t size = 0;
   for (;;) {
-    if (copy.size() - size < 65536) GUARDED_RESIZE(copy, copy.size() + 65536 + copy.size() / 2, "stdin");
+    if (copy.size() - size < 65536)
+      GUARDED_RESIZE(copy, copy.size() + 65536 + copy.size() / 2, "stdin");
     std::size_t got = std::fread(copy.data() + size, 1, copy.size() - size, stdin);
     size += got;
     if (got == 0) break;

@@ -5,16 +5,16 @@
 
 #include "diagnostics.h"
 #include "guarded.h"
-#include "messages.h"
 #include "kernels/row_matrix.h"
+#include "messages.h"
 
 namespace {
 
 // The back phase of the solves of every column at once: row i of work receives the
 // subtractions of rows i+1..n-1 in increasing order, then the division by the pivot. Inlined
 // into each solve (and each of its clones).
-[[gnu::always_inline]] inline void back_phase(const double* const* lu_mat, int n,
-                                              const int* index, double** work) {
+[[gnu::always_inline]] inline void back_phase(const double* const* lu_mat, int n, const int* index,
+                                              double** work) {
   for (int i = n - 1; i >= 0; --i) {
     const double* row = lu_mat[index[i]];
     double* __restrict out = work[i];
@@ -28,12 +28,12 @@ namespace {
   }
 }
 
-// The same n solves as the reference inverse (testing/reference_kernels.cpp), carried out on all columns at once: each element
-// goes through exactly the same subtractions, in the same order, and the same division, so the
-// result is bit for bit the same; but the columns' independent chains run side by side (and
-// in vector registers) instead of one long dependent chain of subtractions per column. The
-// solve with unit vector k is column index[k] of the inverse, so it is done in that column of
-// inv (order n) from the start.
+// The same n solves as the reference inverse (testing/reference_kernels.cpp), carried out on all
+// columns at once: each element goes through exactly the same subtractions, in the same order, and
+// the same division, so the result is bit for bit the same; but the columns' independent chains run
+// side by side (and in vector registers) instead of one long dependent chain of subtractions per
+// column. The solve with unit vector k is column index[k] of the inverse, so it is done in that
+// column of inv (order n) from the start.
 __attribute__((target_clones("avx2", "default"))) void solve_unit_columns(
     const double* const* lu_mat, int n, const int* index, double** inv) {
   double** work = inv;

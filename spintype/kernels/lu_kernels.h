@@ -1,9 +1,9 @@
 // Dense matrix kernels of the dependent engines: an LU decomposition that permutes an index
 // vector instead of rows, and the signed log-determinant and inverse from one decomposition.
 // The plain kernels the fast ones are checked against (determinant, inverse, substitution,
-// the Mahalanobis form through GSL BLAS) are in testing/reference_kernels.h. Matrices are row-pointer
-// matrices (row_matrix.h); no kernel changes its input or keeps state between calls, except
-// for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
+// the Mahalanobis form through GSL BLAS) are in testing/reference_kernels.h. Matrices are
+// row-pointer matrices (row_matrix.h); no kernel changes its input or keeps state between calls,
+// except for the scratch of a caller's LuWorkspace, which lets an engine evaluate millions of terms
 // without a single allocation.
 #pragma once
 

@@ -22,16 +22,16 @@ TEST(LuKernels, PivotIsTheLastRowAboveTheStartingThresholdNotTheLargest) {
   lu_matrix_decomposition(a.data(), 4, index, &sign, lu.data());
   EXPECT_EQ(std::vector<int>(index, index + 4), (std::vector<int>{2, 0, 1, 3}));
   EXPECT_EQ(sign, 1.0);
-  EXPECT_EQ(lu.rows[2][0], 3.0);         // the pivot stays in its stored row
-  EXPECT_EQ(lu.rows[0][0], 1.0 / 3.0);   // multiplier of row 0, kept in place
-  EXPECT_EQ(a.rows[1][0], -5.0);         // the input is not changed
+  EXPECT_EQ(lu.rows[2][0], 3.0);        // the pivot stays in its stored row
+  EXPECT_EQ(lu.rows[0][0], 1.0 / 3.0);  // multiplier of row 0, kept in place
+  EXPECT_EQ(a.rows[1][0], -5.0);        // the input is not changed
   EXPECT_DOUBLE_EQ(lu_matrix_determinant(a.data(), 4), 120.0);
 }
 
 TEST(LuKernelsDeathTest, SingularMatricesStopTheProgram) {
-  for (auto values : {std::vector<std::vector<double>>{{1, 0}, {2, 0}},
-                      std::vector<std::vector<double>>{{1, 2}, {1, 2}},
-                      std::vector<std::vector<double>>{{0}}}) {
+  for (auto values :
+       {std::vector<std::vector<double>>{{1, 0}, {2, 0}},
+        std::vector<std::vector<double>>{{1, 2}, {1, 2}}, std::vector<std::vector<double>>{{0}}}) {
     SquareFixture a(values);
     EXPECT_EXIT(lu_matrix_log_determinant(a.data(), a.n), testing::ExitedWithCode(1),
                 "^Error in lu_matrix_decomposition: singular matrix.\n$");

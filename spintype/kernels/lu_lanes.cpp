@@ -42,7 +42,7 @@ inline std::size_t at(int n, int i, int k) {
 // exchange whole rows where the reference exchanges index entries; the row a factor row was
 // taken from follows in index.
 __attribute__((target_clones("avx2", "default"))) void factor_lanes(double* a, double* index,
-                                                                     double* sign, int n) {
+                                                                    double* sign, int n) {
   vd s = vd{} + 1.0;
   for (int i = 0; i < n; ++i) store_lanes(index + static_cast<std::size_t>(i) * lanes_n, vd{} + i);
   for (int i = 0; i < n; ++i) {
@@ -68,7 +68,8 @@ __attribute__((target_clones("avx2", "default"))) void factor_lanes(double* a, d
       const vd multiplier = load_lanes(a + at(n, j, i)) / p;
       store_lanes(a + at(n, j, i), multiplier);
       for (int k = i + 1; k < n; ++k)
-        store_lanes(a + at(n, j, k), load_lanes(a + at(n, j, k)) - multiplier * load_lanes(a + at(n, i, k)));
+        store_lanes(a + at(n, j, k),
+                    load_lanes(a + at(n, j, k)) - multiplier * load_lanes(a + at(n, i, k)));
     }
   }
   store_lanes(sign, s);
@@ -82,7 +83,8 @@ constexpr int chunk = 4;
 // j, so the subtractions of rows j < p0 are left out; those of rows p0..i-1 run for all C
 // columns, where the ones the reference skips subtract l * (+0), which changes nothing.
 template <int C>
-[[gnu::always_inline]] inline void forward_chunk(const double* a, double* work, int n, int i, int p0) {
+[[gnu::always_inline]] inline void forward_chunk(const double* a, double* work, int n, int i,
+                                                 int p0) {
   vd acc[C];
   for (int c = 0; c < C; ++c) acc[c] = vd{} + (p0 + c == i ? 1.0 : 0.0);
   for (int j = p0; j < i; ++j) {
@@ -111,15 +113,22 @@ template <int C>
 // Each element goes through the same subtractions in the same order; only the columns are
 // visited in chunks.
 __attribute__((target_clones("avx2", "default"))) void solve_lanes(const double* a, double* work,
-                                                                    int n) {
+                                                                   int n) {
   for (int i = 0; i < n; ++i) {
     int p0 = 0;
     for (; p0 + chunk <= i + 1; p0 += chunk) forward_chunk<chunk>(a, work, n, i, p0);
     switch (i + 1 - p0) {
-      case 3: forward_chunk<3>(a, work, n, i, p0); break;
-      case 2: forward_chunk<2>(a, work, n, i, p0); break;
-      case 1: forward_chunk<1>(a, work, n, i, p0); break;
-      default: break;
+      case 3:
+        forward_chunk<3>(a, work, n, i, p0);
+        break;
+      case 2:
+        forward_chunk<2>(a, work, n, i, p0);
+        break;
+      case 1:
+        forward_chunk<1>(a, work, n, i, p0);
+        break;
+      default:
+        break;
     }
     for (int p = i + 1; p < n; ++p) store_lanes(work + at(n, i, p), vd{});
   }
@@ -127,10 +136,17 @@ __attribute__((target_clones("avx2", "default"))) void solve_lanes(const double*
     int p0 = 0;
     for (; p0 + chunk <= n; p0 += chunk) back_chunk<chunk>(a, work, n, i, p0);
     switch (n - p0) {
-      case 3: back_chunk<3>(a, work, n, i, p0); break;
-      case 2: back_chunk<2>(a, work, n, i, p0); break;
-      case 1: back_chunk<1>(a, work, n, i, p0); break;
-      default: break;
+      case 3:
+        back_chunk<3>(a, work, n, i, p0);
+        break;
+      case 2:
+        back_chunk<2>(a, work, n, i, p0);
+        break;
+      case 1:
+        back_chunk<1>(a, work, n, i, p0);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -198,7 +214,8 @@ unsigned decompose_lu_lanes(LuLanes& lanes, int used, double* half_log_det) {
 MatrixView lu_lane_inverse(const LuLanes& lanes, int l, std::size_t* column_offset) {
   // Column p of the solves is column index[p] of the inverse.
   for (int p = 0; p < lanes.n; ++p) {
-    const auto column = static_cast<std::size_t>(lanes.index[static_cast<std::size_t>(p) * lanes_n + l]);
+    const auto column =
+        static_cast<std::size_t>(lanes.index[static_cast<std::size_t>(p) * lanes_n + l]);
     column_offset[column] = static_cast<std::size_t>(p) * lanes_n + l;
   }
   return MatrixView{lanes.work.data(), static_cast<std::size_t>(lanes.n) * lanes_n, column_offset};

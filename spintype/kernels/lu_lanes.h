@@ -17,11 +17,11 @@ inline constexpr int lu_lane_count = 4;
 // Scratch of the lane kernels for one order, allocated once per engine call. Element (i, k) of
 // lane l is at (i * n + k) * lu_lane_count + l.
 struct LuLanes {
-  int n = 0;                   // order of the matrices
-  std::vector<double> a;       // the matrices, then their factors in factor row order
-  std::vector<double> work;    // the solves: row i of each lane's inverse, columns in factor order
-  std::vector<double> index;   // n x lanes: original row of each factor row (small integers)
-  std::vector<double> sign;    // lanes: parity of each lane's exchanges
+  int n = 0;                  // order of the matrices
+  std::vector<double> a;      // the matrices, then their factors in factor row order
+  std::vector<double> work;   // the solves: row i of each lane's inverse, columns in factor order
+  std::vector<double> index;  // n x lanes: original row of each factor row (small integers)
+  std::vector<double> sign;   // lanes: parity of each lane's exchanges
 };
 
 // Sizes lanes for matrices of order n.

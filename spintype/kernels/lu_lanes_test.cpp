@@ -48,13 +48,13 @@ void check_lanes(std::vector<SquareFixture>& matrices, const char* what, unsigne
   for (int l = 0; l < used; ++l) {
     if (undone & (1u << l)) continue;
     const double h = 0.5 * lu_log_determinant_and_inverse_transposed(matrices[l].rows.data(), ws,
-                                                                      inverse_t.rows.data());
+                                                                     inverse_t.rows.data());
     EXPECT_TRUE(same_bits(half_log_det[l], h)) << what << ", order " << n << ", lane " << l;
     const MatrixView view = lu_lane_inverse(lanes, l, column_offset.data());
     for (int i = 0; i < n; ++i)
       for (int j = 0; j < n; ++j)
-        ASSERT_TRUE(same_bits(view.base[i * view.row_stride + view.column_offset[j]],
-                              inverse_t.rows[j][i]))
+        ASSERT_TRUE(
+            same_bits(view.base[i * view.row_stride + view.column_offset[j]], inverse_t.rows[j][i]))
             << what << ", order " << n << ", lane " << l << ", element " << i << ", " << j;
   }
   release_lu_workspace(ws);

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 
-__attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(
-    const double* const* a_t, int n, const double* v, int first, int end,
-                        double* sums_after, int width) {
+__attribute__((target_clones("avx2", "default"))) void form_row_sums_kept(const double* const* a_t,
+                                                                          int n, const double* v,
+                                                                          int first, int end,
+                                                                          double* sums_after,
+                                                                          int width) {
   for (int k = first; k < end; ++k) {
     const double* __restrict column = a_t[k];
     const double* __restrict in = sums_after + static_cast<std::size_t>(k) * width;
@@ -54,7 +56,8 @@ __attribute__((target_clones("avx2", "default"))) void forms_through_matrix(
     // Row sums over the columns in increasing order, as dgemv forms them.
     const lane_doubles d0 = load_lanes(dv);
     const double* column = a.base + a.column_offset[0];
-    for (int i = 0; i < n; ++i) store_lanes(sv + i * lane_width, 0.0 + d0 * column[i * a.row_stride]);
+    for (int i = 0; i < n; ++i)
+      store_lanes(sv + i * lane_width, 0.0 + d0 * column[i * a.row_stride]);
     for (int k = 1; k < n; ++k) {
       column = a.base + a.column_offset[k];
       const lane_doubles dk = load_lanes(dv + k * lane_width);

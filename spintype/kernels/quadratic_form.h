@@ -1,10 +1,11 @@
 // The Mahalanobis form (x - m)^T A (x - m) of the full dependent engine, evaluated in pieces.
 // The reference mahalanobis() (testing/reference_kernels.h) forms A v (v = x - m) with GSL's
-// dgemv, whose row sums run over the columns in increasing order, then the dot product with v. When only the trailing elements of v change
-// from one term to the next (the engine's inner orderings), the leading part of every row sum
-// is the same, so it is formed once and continued: the same operations in the same order as
-// the reference CBLAS that GSL calls, hence the same bits (quadratic_form_test.cpp checks it
-// against gsl_blas_dgemv and gsl_blas_ddot), at a fraction of the cost.
+// dgemv, whose row sums run over the columns in increasing order, then the dot product with v. When
+// only the trailing elements of v change from one term to the next (the engine's inner orderings),
+// the leading part of every row sum is the same, so it is formed once and continued: the same
+// operations in the same order as the reference CBLAS that GSL calls, hence the same bits
+// (quadratic_form_test.cpp checks it against gsl_blas_dgemv and gsl_blas_ddot), at a fraction of
+// the cost.
 #pragma once
 
 #include <cstddef>

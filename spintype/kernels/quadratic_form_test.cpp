@@ -90,7 +90,8 @@ TEST(QuadraticForm, FormsSideBySideGiveTheBitsOfGslOneByOne) {
       forms_through_matrix(view, n, m.data(), values.data(), count, q.data(), scratch.data());
       for (int t = 0; t < count; ++t) {
         const double expected = n == 0 ? 0.0 : mahalanobis(x[t].data(), m.data(), rows.data(), n);
-        ASSERT_TRUE(same_bits(q[t], expected)) << "order " << n << ", vector " << t << " of " << count;
+        ASSERT_TRUE(same_bits(q[t], expected))
+            << "order " << n << ", vector " << t << " of " << count;
       }
     }
 }

@@ -7,8 +7,8 @@ double** alloc_row_matrix_at(DiagLocation where, int n, const char* rows_expr,
   const std::size_t order = n > 0 ? static_cast<std::size_t>(n) : 0;
   auto** rows = static_cast<double**>(
       guarded_alloc_at(where, order > 0 ? order : 1, sizeof(double*), false, rows_expr));
-  auto* block =
-      static_cast<double*>(guarded_alloc_at(where, order * order, sizeof(double), false, block_expr));
+  auto* block = static_cast<double*>(
+      guarded_alloc_at(where, order * order, sizeof(double), false, block_expr));
   rows[0] = block;
   for (std::size_t i = 1; i < order; ++i) rows[i] = block + i * order;
   return rows;

@@ -6,17 +6,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "modes/full_dep_mode.h"
 #include "engines/full_perm.h"
-#include "modes/long_run.h"
-#include "messages.h"
-#include "report/report.h"
-#include "modes/select_dep_mode.h"
 #include "engines/select_perm.h"
+#include "messages.h"
+#include "modes/full_dep_mode.h"
+#include "modes/long_run.h"
+#include "modes/referencing.h"
+#include "modes/select_dep_mode.h"
+#include "modes/structure_mixture.h"
+#include "report/report.h"
 #include "sequence/sequence_matching.h"
 #include "sequence/sequence_prior.h"
-#include "modes/referencing.h"
-#include "modes/structure_mixture.h"
 
 namespace {
 
@@ -38,10 +38,11 @@ void rereference(const ClassifierParams& params, ClassifierData& data, Structure
   const ReferencingOffsets offsets =
       estimate_offsets(data, structure, unobserved_type(params), data.sequence);
   if (offsets.carbon_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts, "13C");
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts,
+                 "13C");
   if (offsets.nitrogen_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen", reref_min_shifts,
-                 "15N");
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
+                 reref_min_shifts, "15N");
   // Rounded first, so that an offset of -0.001 ppm reads +0.00 and not -0.00.
   auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
   std::printf(reref_line, shown(offsets.carbon), shown(offsets.nitrogen), offsets.spin_systems);
@@ -103,12 +104,15 @@ void fill_probas(ClassifierData& data, Mode mode, Progress* progress, Unobserved
 
 void calculate_full_perm_indep_probas(ClassifierData& data) { fill_probas(data, Mode::full_indep); }
 void calculate_full_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::full_dep); }
-void calculate_select_perm_indep_probas(ClassifierData& data) { fill_probas(data, Mode::select_indep); }
+void calculate_select_perm_indep_probas(ClassifierData& data) {
+  fill_probas(data, Mode::select_indep);
+}
 void calculate_select_perm_dep_probas(ClassifierData& data) { fill_probas(data, Mode::select_dep); }
 
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data,
                          StructureStats* structure) {
-  const bool any_mode = params.cfpi == 1 || params.cfpd == 1 || params.cspi == 1 || params.cspd == 1;
+  const bool any_mode =
+      params.cfpi == 1 || params.cfpd == 1 || params.cspi == 1 || params.cspd == 1;
   if (params.reref == 1 && any_mode) rereference(params, data, structure);
   if (params.cfpi == 1) run_mode(data, Mode::full_indep, params, header_cfpi, structure);
   if (params.cfpd == 1) run_mode(data, Mode::full_dep, params, header_cfpd, structure);

@@ -26,11 +26,11 @@ void calculate_select_perm_dep_probas(ClassifierData& data);
 
 // Runs every mode requested in params, in the fixed order, each followed by its report (and,
 // above verbosity 2, by its header line first). With -reref and at least one mode, the
-// offsets are estimated first, written as a "#" line and subtracted (referencing.h). A mode that will evaluate more than
-// long_run_terms terms is announced on standard error first, with a progress line there when
-// standard error is a terminal. With -unmeasured the engines see unmeasured_view classes; with
-// structure (-ss) every mode mixes its likelihoods under the three sets (structure_mixture.h);
-// with a sequence in data, the report is of the likelihoods times the composition prior
-// (sequence_prior.h) and is followed by the matching block (sequence_matching.h).
+// offsets are estimated first, written as a "#" line and subtracted (referencing.h). A mode that
+// will evaluate more than long_run_terms terms is announced on standard error first, with a
+// progress line there when standard error is a terminal. With -unmeasured the engines see
+// unmeasured_view classes; with structure (-ss) every mode mixes its likelihoods under the three
+// sets (structure_mixture.h); with a sequence in data, the report is of the likelihoods times the
+// composition prior (sequence_prior.h) and is followed by the matching block (sequence_matching.h).
 void run_requested_modes(const ClassifierParams& params, ClassifierData& data,
                          StructureStats* structure = nullptr);

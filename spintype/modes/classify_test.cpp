@@ -59,7 +59,9 @@ TEST(Classify, ModesRunInFixedOrderEachFollowedByItsReport) {
   ASSERT_NE(cspd, std::string::npos);
   EXPECT_LT(cfpi, cspd);
   EXPECT_EQ(out.find("# Full permutations MVND"), std::string::npos);
-  EXPECT_EQ(out.substr(cspd), "# Selected permutations MVND probabilities\n  1: R (1.00) \n  2: A (0.71) R (0.29) \n");
+  EXPECT_EQ(
+      out.substr(cspd),
+      "# Selected permutations MVND probabilities\n  1: R (1.00) \n  2: A (0.71) R (0.29) \n");
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include "modes/classify.h"
 #include "engines/full_perm.h"
-#include "report/report.h"
 #include "engines/select_perm.h"
-#include "testing/test_support.h"
+#include "modes/classify.h"
 #include "modes/unmeasured.h"
+#include "report/report.h"
+#include "testing/test_support.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "modes/mode.h"
-#include "modes/count_groups.h"
 #include "engines/full_perm.h"
+#include "modes/count_groups.h"
 #include "modes/long_run.h"
+#include "modes/mode.h"
 
 void fill_full_dep_probas(ClassifierData& data, Progress* progress, UnobservedType unobserved,
                           std::size_t cache_bytes) {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 
-#include "engines/decomposition_cache.h"
 #include "classifier_data.h"
+#include "engines/decomposition_cache.h"
 #include "modes/unmeasured.h"
 
 struct Progress;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engines/full_perm.h"
-#include "messages.h"
 #include "engines/select_perm.h"
+#include "messages.h"
 
 namespace {
 
@@ -63,10 +63,14 @@ void write_line(const Progress& progress, double percent) {
 
 const char* mode_option(Mode mode) {
   switch (mode) {
-    case Mode::full_indep: return "-cfpi";
-    case Mode::full_dep: return "-cfpd";
-    case Mode::select_indep: return "-cspi";
-    case Mode::select_dep: return "-cspd";
+    case Mode::full_indep:
+      return "-cfpi";
+    case Mode::full_dep:
+      return "-cfpd";
+    case Mode::select_indep:
+      return "-cspi";
+    case Mode::select_dep:
+      return "-cspd";
   }
   return "";
 }
@@ -74,10 +78,14 @@ const char* mode_option(Mode mode) {
 SumCost pair_cost(const SpinSystem& s, const ResidueStats& r, Mode mode) {
   if (engine_skipped(s, r)) return SumCost{};
   switch (mode) {
-    case Mode::full_indep: return full_perm_cost(s, r, false);
-    case Mode::full_dep: return r.cov_missing ? SumCost{} : full_perm_cost(s, r, true);
-    case Mode::select_indep: return select_perm_cost(s, r, false);
-    case Mode::select_dep: return r.cov_missing ? SumCost{} : select_perm_cost(s, r, true);
+    case Mode::full_indep:
+      return full_perm_cost(s, r, false);
+    case Mode::full_dep:
+      return r.cov_missing ? SumCost{} : full_perm_cost(s, r, true);
+    case Mode::select_indep:
+      return select_perm_cost(s, r, false);
+    case Mode::select_dep:
+      return r.cov_missing ? SumCost{} : select_perm_cost(s, r, true);
   }
   return SumCost{};
 }
@@ -105,8 +113,8 @@ void format_duration(double seconds, char* text, int size) {
     const char* name;
     double seconds;
   };
-  static const Unit units[] = {{"years", 365.25 * 86400}, {"days", 86400}, {"hours", 3600},
-                               {"minutes", 60}};
+  static const Unit units[] = {
+      {"years", 365.25 * 86400}, {"days", 86400}, {"hours", 3600}, {"minutes", 60}};
   for (const Unit& unit : units) {
     if (seconds >= 2 * unit.seconds) {
       std::snprintf(text, static_cast<std::size_t>(size), duration_format, seconds / unit.seconds,
@@ -136,8 +144,9 @@ void progress_start(Progress& progress, const ModeEstimate& estimate, Mode mode)
 
 void progress_pair_done(Progress* progress, int s, int c, int class_count) {
   if (progress == nullptr) return;
-  progress->done += progress->estimate->pair_seconds[progress->pass_offset +
-                                                     static_cast<std::size_t>(s) * class_count + c];
+  progress->done +=
+      progress->estimate
+          ->pair_seconds[progress->pass_offset + static_cast<std::size_t>(s) * class_count + c];
   const auto now = std::chrono::steady_clock::now();
   if (now - progress->shown < std::chrono::seconds(1)) return;
   progress->shown = now;

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "modes/mode.h"
 #include "classifier_data.h"
+#include "modes/mode.h"
 #include "terms/sum_method.h"
 
 // Work above which a mode is announced: about a minute of the cheapest terms, hours of the
@@ -51,11 +51,11 @@ bool announce_long_run(const ModeEstimate& estimate, Mode mode);
 
 // The progress line of one announced mode.
 struct Progress {
-  const ModeEstimate* estimate = nullptr;  // the prices of the pairs
-  const char* option = "";                 // mode option shown in the line
-  double done = 0.0;                       // priced seconds of the pairs finished
-  std::size_t pass_offset = 0;             // where the running pass's pairs start in the
-                                           // estimate's pair_seconds (0 but for -ss passes)
+  const ModeEstimate* estimate = nullptr;       // the prices of the pairs
+  const char* option = "";                      // mode option shown in the line
+  double done = 0.0;                            // priced seconds of the pairs finished
+  std::size_t pass_offset = 0;                  // where the running pass's pairs start in the
+                                                // estimate's pair_seconds (0 but for -ss passes)
   std::chrono::steady_clock::time_point shown;  // when the line was last written
 };
 

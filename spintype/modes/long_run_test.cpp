@@ -13,8 +13,8 @@ TEST(LongRun, DurationsInTheLargestFittingUnit) {
   struct Case {
     double seconds;
     const char* text;
-  } cases[] = {{0.004, "0.004 seconds"}, {45, "45 seconds"},     {119, "119 seconds"},
-               {150, "2.5 minutes"},     {3 * 3600, "3 hours"},  {5 * 86400, "5 days"},
+  } cases[] = {{0.004, "0.004 seconds"}, {45, "45 seconds"},    {119, "119 seconds"},
+               {150, "2.5 minutes"},     {3 * 3600, "3 hours"}, {5 * 86400, "5 days"},
                {6.3e8, "20 years"}};
   for (const Case& c : cases) {
     char text[64];

@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-#include "input/class_input.h"
-#include "modes/classify.h"
 #include "engines/full_perm.h"
-#include "report/report.h"
+#include "engines/select_perm.h"
+#include "input/class_input.h"
+#include "input/spin_reader.h"
+#include "modes/classify.h"
 #include "modes/full_dep_mode.h"
 #include "modes/select_dep_mode.h"
-#include "engines/select_perm.h"
-#include "input/spin_reader.h"
+#include "report/report.h"
 #include "testing/test_support.h"
 
 namespace {
@@ -85,8 +85,7 @@ struct Chosen {
 
 // The spin systems with the fewest terms over all classes, by the full (selected = false) or
 // selected sum, up to allowance terms in all and per_spin each.
-Chosen fewest_terms(const ClassifierData& data, bool selected, double allowance,
-                    double per_spin) {
+Chosen fewest_terms(const ClassifierData& data, bool selected, double allowance, double per_spin) {
   std::vector<std::pair<double, int>> by_terms;
   for (int s = 0; s < data.spin_count; ++s)
     by_terms.emplace_back(spin_terms(data, data.vdata[s], selected), s);
@@ -160,9 +159,10 @@ TEST(RealData, ProgrammingGivesTheEnumerationsLikelihoodsAndReports) {
       }
     EXPECT_GT(below, 100) << mode;
     EXPECT_GT(above, 20) << mode;
-    std::printf("%s: %zu of %d spin systems compared (%d pairs up to the budget, %d above), up to"
-                " %.3g terms each, relative difference at most %.2g\n",
-                mode, kept.size(), data.spin_count, below, above, largest, worst);
+    std::printf(
+        "%s: %zu of %d spin systems compared (%d pairs up to the budget, %d above), up to"
+        " %.3g terms each, relative difference at most %.2g\n",
+        mode, kept.size(), data.spin_count, below, above, largest, worst);
   }
   fs::remove_all(w.dir);
 }
@@ -180,8 +180,8 @@ TEST(RealData, DependentModesKeepTheBitsOfOnePairAtATime) {
   for (bool selected : {true, false}) {
     const char* mode = selected ? "-cspd" : "-cfpd";
     // A term of the plain selected sum costs a few us, one of the full engine about 0.1 us.
-    auto [kept, spent, largest] = selected ? fewest_terms(data, true, 1e5, 1e4)
-                                           : fewest_terms(data, false, 4e6, 1e6);
+    auto [kept, spent, largest] =
+        selected ? fewest_terms(data, true, 1e5, 1e4) : fewest_terms(data, false, 4e6, 1e6);
     ASSERT_GT(kept.size(), selected ? 100u : 30u) << mode;
     ClassifierData part = with_spin_systems(data, kept);
     if (selected) {

@@ -19,9 +19,9 @@ constexpr double minus_infinity = -std::numeric_limits<double>::infinity();
 
 // One (spin system, class, statistics set) term of a spin system's likelihood.
 struct OffsetTerm {
-  int spin;                    // spin system, index in data.vdata
-  ResidueStats view;           // the class's statistics in the set, as the spin system sees
-                               // them (unmeasured.h)
+  int spin;           // spin system, index in data.vdata
+  ResidueStats view;  // the class's statistics in the set, as the spin system sees
+                      // them (unmeasured.h)
 };
 
 // The terms of every spin system that has a carbon or nitrogen shift, grouped by spin system;
@@ -144,12 +144,13 @@ ReferencingOffsets estimate_offsets(ClassifierData& data, StructureStats* struct
   FactorScratch scratch;
   const OffsetModel model = build_model(data, structure, unobserved, prior, scratch);
 
-  search_offsets(model.sums, fit_carbon, fit_nitrogen,
-                 [&](OffsetNucleus nucleus, double offset, std::vector<double>& logs) {
-                   factor_logs(data, model, nucleus == OffsetNucleus::carbon ? type_C : type_N,
-                               offset, scratch, logs);
-                 },
-                 offsets);
+  search_offsets(
+      model.sums, fit_carbon, fit_nitrogen,
+      [&](OffsetNucleus nucleus, double offset, std::vector<double>& logs) {
+        factor_logs(data, model, nucleus == OffsetNucleus::carbon ? type_C : type_N, offset,
+                    scratch, logs);
+      },
+      offsets);
   return offsets;
 }
 

@@ -47,8 +47,8 @@ void build(Synthetic& t, int k, int count, double dc, double dn, int carbon_spin
   for (int i = 0; i < 2 * count; ++i) {
     const double* m = set_means[k][i % 2];
     std::vector<double> c = {m[0] + dc, m[1] + dc};
-    if (carbon_spins >= 0) c = with_carbon++ < carbon_spins ? std::vector<double>{m[0] + dc}
-                                                            : std::vector<double>{};
+    if (carbon_spins >= 0)
+      c = with_carbon++ < carbon_spins ? std::vector<double>{m[0] + dc} : std::vector<double>{};
     make_spin(t.spins[static_cast<std::size_t>(i)], {}, c, {m[2] + dn}, -1, 2);
   }
   std::vector<SpinSystem> views;
@@ -63,9 +63,9 @@ void build(Synthetic& t, int k, int count, double dc, double dn, int carbon_spin
 TEST(Referencing, OffsetsOfSyntheticInputs) {
   struct Case {
     const char* name;
-    int set;          // the structure all spin systems come from
-    double dc, dn;    // what their shifts were moved by, ppm
-    int carbon_spins; // spin systems with a carbon shift (-1: all, with CA and CB)
+    int set;                  // the structure all spin systems come from
+    double dc, dn;            // what their shifts were moved by, ppm
+    int carbon_spins;         // spin systems with a carbon shift (-1: all, with CA and CB)
     double carbon, nitrogen;  // expected offsets, ppm
   };
   const Case cases[] = {

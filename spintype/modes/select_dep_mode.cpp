@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "modes/mode.h"
-#include "modes/count_groups.h"
-#include "terms/likelihood_terms.h"
-#include "modes/long_run.h"
 #include "engines/select_perm.h"
 #include "engines/term_chunk.h"
+#include "modes/count_groups.h"
+#include "modes/long_run.h"
+#include "modes/mode.h"
+#include "terms/likelihood_terms.h"
 
 namespace {
 

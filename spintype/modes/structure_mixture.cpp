@@ -21,7 +21,8 @@ CarbonParts split_by_carbon(const ClassifierData& data) {
     part->class_residue = data.class_residue;
     part->sdata = data.sdata;
   }
-  for (const SpinSystem& spin : data.vdata) (spin.C_num > 0 ? parts.carbon : parts.no_carbon).vdata.push_back(spin);
+  for (const SpinSystem& spin : data.vdata)
+    (spin.C_num > 0 ? parts.carbon : parts.no_carbon).vdata.push_back(spin);
   parts.carbon.spin_count = static_cast<int>(parts.carbon.vdata.size());
   parts.no_carbon.spin_count = static_cast<int>(parts.no_carbon.vdata.size());
   return parts;

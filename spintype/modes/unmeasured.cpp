@@ -4,7 +4,8 @@
 
 #include "terms/likelihood_terms.h"
 
-ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r, std::vector<double>& miss) {
+ResidueStats unmeasured_view(const SpinSystem& s, const ResidueStats& r,
+                             std::vector<double>& miss) {
   miss.assign(r.miss, r.miss + r.atom_num);
   TypeBlock blocks[type_count];
   type_blocks(s, r, blocks);

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "modes/classify.h"
 #include "engines/full_perm.h"
 #include "engines/select_perm.h"
+#include "modes/classify.h"
 #include "testing/test_support.h"
 
 namespace {

@@ -27,8 +27,8 @@ TEST(Report, RankingOfTiesFollowsTheQuicksortExactly) {
       {"three equal", {1, 1, 1}, {2, 1, 3}},
       {"four equal", {1, 1, 1, 1}, {2, 3, 1, 4}},
       {"five equal", {1, 1, 1, 1, 1}, {3, 1, 4, 2, 5}},
-      {"twenty equal", std::vector<double>(20, 0.25),
-       {10, 11, 2, 12, 4, 13, 6, 14, 8, 15, 1, 16, 5, 17, 9, 18, 7, 19, 3, 20}},
+      {"twenty equal", std::vector<double>(20, 0.25), {10, 11, 2, 12, 4, 13, 6, 14, 8, 15,
+                                                       1,  16, 5, 17, 9, 18, 7, 19, 3, 20}},
       {"zeros among values", {0, 0.7, 0, 0.3, 0}, {2, 4, 3, 1, 5}},
       {"one class", {0.0}, {1}},
   };
@@ -43,7 +43,8 @@ TEST(Report, IncreasingSortMirrorsTheDecreasingOne) {
 }
 
 // The report of spin systems with the given probabilities over classes.
-std::string report_of(const std::vector<std::vector<double>>& probas, const std::vector<int>& res_class) {
+std::string report_of(const std::vector<std::vector<double>>& probas,
+                      const std::vector<int>& res_class) {
   std::vector<SpinFixture> spins(probas.size());
   std::vector<SpinSystem> vdata;
   for (std::size_t s = 0; s < probas.size(); ++s) {
@@ -75,8 +76,8 @@ TEST(Report, ShareDivisorIsTheSumOverTheClassesOrOne) {
 
 TEST(Report, UnknownTypeGetsSharesAndKnownTypeTheRanking) {
   std::vector<double> ala_gly(20, 0.0);
-  ala_gly[0] = 3.0;  // ALA
-  ala_gly[7] = 1.0;  // GLY
+  ala_gly[0] = 3.0;                    // ALA
+  ala_gly[7] = 1.0;                    // GLY
   std::vector<double> zeros(20, 0.0);  // every class skipped: nothing after the number
   EXPECT_EQ(report_of({ala_gly, zeros}, {-1, -1}), "  1: A (0.75) G (0.25) \n  2: \n");
   EXPECT_EQ(report_of({{0.1, 0.5, 0.1, 0.3}}, {1}), "# Is class 2\n# Classe  2  4  3  1\n");

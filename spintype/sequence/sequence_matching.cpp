@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "min_cost_matching.h"
 #include "messages.h"
+#include "min_cost_matching.h"
 #include "report/report.h"
 #include "residue_codes.h"
 
@@ -41,7 +41,8 @@ double residue_cost(const ClassifierData& data, const SpinSystem& s, char letter
   return -std::log(share);
 }
 
-std::vector<SequencePlace> match_to_sequence(const ClassifierData& data, const std::string& residues) {
+std::vector<SequencePlace> match_to_sequence(const ClassifierData& data,
+                                             const std::string& residues) {
   const int rows = data.spin_count;
   // Residues of one type cost the same for a spin system, so one column per residue a matching
   // could use (at most one per spin system and type) gives the same cheapest total as one per

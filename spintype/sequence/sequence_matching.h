@@ -1,5 +1,5 @@
-// -seq, the matching to the sequence: every spin system comes from one residue of the sequence, and no
-// two from the same one. After each mode's report, the spin systems are matched to distinct
+// -seq, the matching to the sequence: every spin system comes from one residue of the sequence, and
+// no two from the same one. After each mode's report, the spin systems are matched to distinct
 // residues at the smallest total cost -log(share), the share of the residue's class in the
 // spin system's report line, over all spin systems at once (min_cost_matching.h), and the
 // residue each spin system of unknown type receives is written in a block of "#" lines.
@@ -35,7 +35,8 @@ double residue_cost(const ClassifierData& data, const SpinSystem& s, char letter
 // The place of every spin system of data (vdata order) in one cheapest matching to distinct
 // residues of residues, with unassigned slots as above. The cost depends on the residue's type
 // only, so among residues of one type the positions go to the spin systems in stream order.
-std::vector<SequencePlace> match_to_sequence(const ClassifierData& data, const std::string& residues);
+std::vector<SequencePlace> match_to_sequence(const ClassifierData& data,
+                                             const std::string& residues);
 
 // Writes the block on standard output: its header line, then one line per spin system of
 // unknown type with its residue, position (from 1) and share, or "unassigned".

@@ -24,5 +24,6 @@ std::vector<double> class_prior(const ClassifierData& data, const std::string& r
 void apply_sequence_prior(ClassifierData& data, const std::string& residues) {
   const std::vector<double> prior = class_prior(data, residues);
   for (int s = 0; s < data.spin_count; ++s)
-    for (int c = 0; c < data.class_count; ++c) data.vdata[s].proba[c] *= prior[static_cast<std::size_t>(c)];
+    for (int c = 0; c < data.class_count; ++c)
+      data.vdata[s].proba[c] *= prior[static_cast<std::size_t>(c)];
 }

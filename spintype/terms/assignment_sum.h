@@ -14,10 +14,10 @@ inline constexpr int max_dp_shifts = 24;
 // The factors of one type: every atom contributes held(i, j) when it holds shift i and
 // free_factor[j] when it holds none, and an assignment's weight is the product over the atoms.
 struct AssignmentWeights {
-  int rows = 0;                      // shifts to place, 0..max_dp_shifts
-  int n_atoms = 0;                   // atoms of the type, at least rows
-  std::vector<double> held;          // rows x n_atoms, row-major: 0 where atom j may not hold shift i
-  std::vector<double> free_factor;   // n_atoms: factor of an atom that holds no shift
+  int rows = 0;              // shifts to place, 0..max_dp_shifts
+  int n_atoms = 0;           // atoms of the type, at least rows
+  std::vector<double> held;  // rows x n_atoms, row-major: 0 where atom j may not hold shift i
+  std::vector<double> free_factor;  // n_atoms: factor of an atom that holds no shift
 };
 
 // Sets w to rows x n_atoms with every held factor 0 and every free factor 1.

@@ -9,7 +9,7 @@ TEST(AssignmentDp, CountsOneToOneMapsWhenEveryFactorIsOne) {
   struct Case {
     int m, n;
     double count;
-  } cases[] = {{0, 0, 1}, {0, 4, 1}, {1, 1, 1}, {1, 5, 5},         {2, 3, 6},
+  } cases[] = {{0, 0, 1}, {0, 4, 1},  {1, 1, 1},      {1, 5, 5},       {2, 3, 6},
                {3, 3, 6}, {3, 5, 60}, {5, 10, 30240}, {6, 10, 151200}, {4, 3, 0}};
   for (const Case& c : cases) {
     AssignmentWeights w;
@@ -38,8 +38,8 @@ TEST(AssignmentDp, WeightsOfTwoShiftsOnThreeAtoms) {
   for (int i = 0; i < 2; ++i)
     for (int j = 0; j < 3; ++j) w.held[i * 3 + j] = a[i][j];
   w.free_factor = {0.5, 0.25, 0.125};
-  const double expected = 2 * 11 * 0.125 + 2 * 13 * 0.25 + 3 * 7 * 0.125 + 3 * 13 * 0.5 +
-                          5 * 7 * 0.25 + 5 * 11 * 0.5;
+  const double expected =
+      2 * 11 * 0.125 + 2 * 13 * 0.25 + 3 * 7 * 0.125 + 3 * 13 * 0.5 + 5 * 7 * 0.25 + 5 * 11 * 0.5;
   EXPECT_DOUBLE_EQ(assignment_sum(w), expected);
 }
 

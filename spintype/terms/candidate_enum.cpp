@@ -9,7 +9,8 @@ void alloc_enum_data(AssignmentEnum& enumd_ref, int rows, int columns) {
   AssignmentEnum* enumd = &enumd_ref;
   enumd->val = GUARDED_CALLOC(int*, rows, "(enumd->val)");
   enumd->val[0] = GUARDED_CALLOC(int, static_cast<std::size_t>(rows) * columns, "(enumd->val)[0]");
-  for (int i = 1; i < rows; ++i) enumd->val[i] = enumd->val[0] + static_cast<std::size_t>(i) * columns;
+  for (int i = 1; i < rows; ++i)
+    enumd->val[i] = enumd->val[0] + static_cast<std::size_t>(i) * columns;
   enumd->max_val = GUARDED_CALLOC(int, rows, "enumd->max_val");
   enumd->pos = GUARDED_CALLOC(int, rows, "enumd->pos");
   enumd->tag = GUARDED_ALLOC(int, columns, "enumd->tag");

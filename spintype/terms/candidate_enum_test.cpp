@@ -52,7 +52,9 @@ TEST(AssignmentEnum, OrderIsLexicographicInCandidatePositionsWithSharedAtomsSkip
     std::string expected;
   } cases[] = {
       {"two shifts", {{0, 1, 2}, {0, 1}}, 3, "0 1;1 0;2 0;2 1;"},
-      {"three shifts, three atoms: the 3! permutations", {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}}, 3,
+      {"three shifts, three atoms: the 3! permutations",
+       {{0, 1, 2}, {0, 1, 2}, {0, 1, 2}},
+       3,
        "0 1 2;0 2 1;1 0 2;1 2 0;2 0 1;2 1 0;"},
       {"three shifts sharing two atoms", {{0, 1}, {0, 1}, {0, 1}}, 2, "none"},
       {"no shift: one empty assignment", {}, 2, ";"},
@@ -109,7 +111,9 @@ TEST(AssignmentEnum, PruningRemovesAtomsClaimedBySingleCandidateShifts) {
     Lists after;
   } cases[] = {
       {"one pass", {{0}, {0, 1}, {1, 2}}, 0, {{0}, {1}, {2}}},
-      {"a shift reduced earlier in the pass claims later in it", {{1, 2}, {0}, {0, 1}}, 0,
+      {"a shift reduced earlier in the pass claims later in it",
+       {{1, 2}, {0}, {0, 1}},
+       0,
        {{2}, {0}, {1}}},
       {"two shifts with the same single atom", {{1}, {0, 1}, {1}}, 2, {}},
       {"nothing to prune", {{0, 1}, {0, 1}}, 0, {{0, 1}, {0, 1}}},

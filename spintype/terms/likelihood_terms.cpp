@@ -16,7 +16,8 @@ void type_first_rows(const TypeBlock b[type_count], int first_row[type_count + 1
   for (int t = 0; t < type_count; ++t) first_row[t + 1] = first_row[t] + b[t].n_obs;
 }
 
-double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag, int free_mark) {
+double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag,
+                        int free_mark) {
   double w = 1.0;
   for (int j = 0; j < block.n_atoms; ++j) {
     const double miss = r.miss[block.offset + j];
@@ -60,8 +61,8 @@ double held_atoms_factor(const TypeDensities& t, const ResidueStats& r, const Ty
   return factor;
 }
 
-void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
-                          const int* row_atom, int first, int end) {
+void fill_covariance_rows(double** sub, double* means, const ResidueStats& r, const int* row_atom,
+                          int first, int end) {
   for (int p = first; p < end; ++p) {
     const double* class_row = r.cov[row_atom[p]];
     means[p] = r.mean[row_atom[p]];

@@ -15,10 +15,10 @@ enum AtomType { type_H = 0, type_C = 1, type_N = 2, type_count = 3 };
 
 // One type of one (spin system, class) pair.
 struct TypeBlock {
-  int offset = 0;            // class atom index of the type's first atom
-  int n_atoms = 0;           // class atoms of the type
-  int n_obs = 0;             // observed shifts of the type
-  const double* x = nullptr; // the observed shifts, ppm, stream order
+  int offset = 0;             // class atom index of the type's first atom
+  int n_atoms = 0;            // class atoms of the type
+  int n_obs = 0;              // observed shifts of the type
+  const double* x = nullptr;  // the observed shifts, ppm, stream order
 };
 
 // The three type blocks of spin system s against class r.
@@ -30,7 +30,8 @@ void type_first_rows(const TypeBlock b[type_count], int first_row[type_count + 1
 
 // W: the product, in atom order, of (1 - miss) over the type's atoms that hold a shift and
 // miss over the free ones; atom j is free when tag[j] == free_mark. 1 when the type has no atom.
-double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag, int free_mark);
+double occupancy_weight(const ResidueStats& r, const TypeBlock& block, const int* tag,
+                        int free_mark);
 
 // The densities of one type's shifts at its atoms, computed once per engine call: every
 // assignment of an enumeration reads the same few values again and again, and a value read
@@ -59,8 +60,8 @@ double held_atoms_factor(const TypeDensities& t, const ResidueStats& r, const Ty
 // Writes means[p] and the sub-matrix elements of rows first..end-1 with themselves and with
 // rows 0..first-1, where row p stands for class atom row_atom[p]. Each pair is read once from
 // the class row of the later row's atom and written to both (p, q) and (q, p).
-void fill_covariance_rows(double** sub, double* means, const ResidueStats& r,
-                          const int* row_atom, int first, int end);
+void fill_covariance_rows(double** sub, double* means, const ResidueStats& r, const int* row_atom,
+                          int first, int end);
 
 // Whether one of the class atoms atoms[0..count-1] has a deviation that is not a positive
 // finite number or a mean that is not finite (a never-observed atom of a residue type that

@@ -65,8 +65,8 @@ TEST(LikelihoodTerms, CovarianceRowsReadTheLaterRowsAtom) {
   const int row_atom[3] = {1, 0, 3};  // H rows on atoms 1 and 0, then a C row on atom 3
   fill_covariance_rows(sub, means, f.stats, row_atom, 0, 2);
   fill_covariance_rows(sub, means, f.stats, row_atom, 2, 3);
-  const double expected[9] = {11, 10, 31,   // row 0: (1,1), (1,0) from atom 1's row
-                              10, 0, 30,    // row 1: (0,0); with the C row from atom 3's row
+  const double expected[9] = {11, 10, 31,  // row 0: (1,1), (1,0) from atom 1's row
+                              10, 0,  30,  // row 1: (0,0); with the C row from atom 3's row
                               31, 30, 33};
   for (int k = 0; k < 9; ++k) EXPECT_EQ(block[k], expected[k]) << k;
   EXPECT_EQ(means[0], 2);

@@ -42,4 +42,3 @@ int open_shifts(const AssignmentEnum& e, const TypeBlock& b) {
   for (int i = 0; i < b.n_obs; ++i) open += e.max_val[i] >= 2;
   return open;
 }
-

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engines/full_perm.h"
+#include "engines/select_perm.h"
+#include "report/report.h"
 #include "terms/assignment_sum.h"
 #include "terms/candidate_enum.h"
-#include "engines/full_perm.h"
 #include "terms/likelihood_terms.h"
-#include "report/report.h"
-#include "engines/select_perm.h"
 #include "testing/test_support.h"
 
 namespace {
@@ -96,7 +96,7 @@ TEST(SumMethod, ReportsOfBothMethodsAreIdentical) {
       for (int c = 0; c < 20; ++c) {
         const ResidueStats& r = sdata[c];
         const bool skip = s.H_num > r.H_num || s.C_num > r.C_num || s.N_num > r.N_num;
-        s.proba[c] = skip ? 0.0
+        s.proba[c] = skip       ? 0.0
                      : selected ? select_perm_indep_proba(s, r, method)
                                 : full_perm_indep_proba(s, r, method);
       }

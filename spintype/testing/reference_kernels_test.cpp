@@ -77,7 +77,7 @@ TEST(ReferenceKernels, MahalanobisForm) {
   EXPECT_EQ(mahalanobis(y, zero, a.data(), 2), 7.0);  // 2 + 1 + 1 + 3
   SquareFixture indefinite({{1, 0}, {0, -4}});
   EXPECT_EQ(mahalanobis(y, zero, indefinite.data(), 2), -3.0);  // not checked, can be negative
-  EXPECT_EQ(mahalanobis(nullptr, nullptr, nullptr, 0), 0.0);     // the empty form
+  EXPECT_EQ(mahalanobis(nullptr, nullptr, nullptr, 0), 0.0);    // the empty form
 }
 
 }  // namespace

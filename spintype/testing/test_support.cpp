@@ -34,7 +34,8 @@ void make_class(ClassFixture& f, int h, int c, int n, std::vector<double> mean,
   f.cov_block.assign(static_cast<std::size_t>(a) * a, 0.0);
   for (int i = 0; i < a; ++i)
     for (int j = 0; j < a; ++j)
-      f.cov_block[i * a + j] = cov.empty() ? (i == j ? f.std_dev[i] * f.std_dev[i] : 0.0) : cov[i][j];
+      f.cov_block[i * a + j] =
+          cov.empty() ? (i == j ? f.std_dev[i] * f.std_dev[i] : 0.0) : cov[i][j];
   f.cov_rows.resize(static_cast<std::size_t>(a));
   for (int i = 0; i < a; ++i) f.cov_rows[i] = f.cov_block.data() + i * a;
   f.atom_type.assign(static_cast<std::size_t>(a), 'H');
@@ -51,8 +52,8 @@ void make_class(ClassFixture& f, int h, int c, int n, std::vector<double> mean,
   f.stats.atom_type = f.atom_type.data();
 }
 
-void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c,
-               std::vector<double> n, int res_class, int classes) {
+void make_spin(SpinFixture& f, std::vector<double> h, std::vector<double> c, std::vector<double> n,
+               int res_class, int classes) {
   f.H = std::move(h);
   f.C = std::move(c);
   f.N = std::move(n);

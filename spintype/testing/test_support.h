@@ -15,9 +15,9 @@ bool same_bits(double a, double b);
 // one row, so that row 0 reaches the block even for order 0. Move-only: the rows point into
 // the block, which a move hands over and a copy would not.
 struct SquareFixture {
-  int n = 0;                  // order
-  std::vector<double> block;  // max(n, 1) x max(n, 1), row-major
-  std::vector<double*> rows;  // max(n, 1) pointers into block
+  int n = 0;                          // order
+  std::vector<double> block;          // max(n, 1) x max(n, 1), row-major
+  std::vector<double*> rows;          // max(n, 1) pointers into block
   explicit SquareFixture(int order);  // zero-filled
   explicit SquareFixture(const std::vector<std::vector<double>>& values);  // order values.size()
   SquareFixture(SquareFixture&&) = default;

@@ -31,8 +31,7 @@ std::vector<SpinOutcome> some_answer(const NefInput& input) {
   std::size_t next = 0;
   for (std::size_t s = 0; s < input.spins.size(); ++s) {
     if (input.spins[s].fixed_residue >= 0) continue;
-    while (next < residues.size() && (taken[next] || !can_hold_spin_system(residues[next])))
-      ++next;
+    while (next < residues.size() && (taken[next] || !can_hold_spin_system(residues[next]))) ++next;
     if (next == residues.size()) break;
     taken[next] = 1;
     outcomes[s].residue = static_cast<int>(next);
@@ -45,8 +44,8 @@ std::vector<SpinOutcome> some_answer(const NefInput& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  statistics = read_shift_statistics(fuzz_temp_file(fuzz_statistics),
-                                     fuzz_temp_file(fuzz_atom_list));
+  statistics =
+      read_shift_statistics(fuzz_temp_file(fuzz_statistics), fuzz_temp_file(fuzz_atom_list));
   return statistics.error.empty() ? 0 : 1;
 }
 
