@@ -6,6 +6,7 @@
 #   make evaluate - accuracy on the real BMRB entries: classification (docs/accuracy.md) and
 #                   sequential assignment (docs/assignment.md); EVALUATE_PARTS picks one
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
+#   make format   - formats every C++ file as .clang-format says; make check-format only checks
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 # Seconds per harness: a long run with make fuzz, a smoke run within make test.
@@ -13,7 +14,7 @@ FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 3
 
 .PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
-	demo install bench evaluate clean
+	demo install bench evaluate format check-format clean
 
 all: build
 
@@ -76,6 +77,14 @@ evaluate: build
 	@scripts/install-deps.sh python3 python3-matplotlib
 	$(if $(filter classification,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS))
 	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
+
+format:
+	@scripts/install-deps.sh clang-format
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+check-format:
+	@scripts/install-deps.sh clang-format
+	scripts/check-format.sh
 
 clean:
 	rm -rf build build-asan build-fuzz
