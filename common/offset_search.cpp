@@ -23,3 +23,16 @@ double offsets_log_likelihood(const OffsetTerms& terms, const double* carbon,
   }
   return total;
 }
+
+void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream) {
+  if (offsets.carbon_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts,
+                 "13C");
+  if (offsets.nitrogen_shifts < reref_min_shifts)
+    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
+                 reref_min_shifts, "15N");
+  // Adding 0.0 turns a rounded -0.0 into +0.0.
+  const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
+  std::fprintf(line_stream, reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
+               offsets.spin_systems);
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -15,6 +16,14 @@
 // Fewest shifts of a nucleus in the input for an offset to be estimated; with fewer, that
 // nucleus's offset is 0 (and a warning says so).
 inline constexpr int reref_min_shifts = 10;
+
+// The texts of -reref, the same in every program that estimates offsets: the offsets found,
+// and a nucleus with too few shifts to estimate its offset from.
+inline constexpr char reref_line[] =
+    "# referencing offsets: C %+.2f ppm, N %+.2f ppm, from %d spin systems\n";
+inline constexpr char msg_reref_few_shifts[] =
+    "Warning: -reref: only %d %s shifts in the input (fewer than %d): the %s offset is taken "
+    "as 0.\n";
 
 // Offsets searched, ppm: a grid of reref_grid_step over -reref_range..+reref_range, refined
 // around the best grid point to reref_tolerance. Referencing errors of deposited data are
@@ -145,3 +154,8 @@ void search_offsets(const OffsetTerms& terms, bool fit_carbon, bool fit_nitrogen
   offsets.carbon = fit_carbon ? dc : 0.0;
   offsets.nitrogen = fit_nitrogen ? dn : 0.0;
 }
+
+// Says offsets: a warning on standard error for each nucleus with too few shifts, then the
+// reref_line on line_stream (a program's report, or standard error where its output has no
+// place for it). Offsets are rounded before printing, so -0.001 ppm reads +0.00.
+void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream);

@@ -44,16 +44,7 @@ void rereference(const ShiftStatistics& statistics, const StructureStatistics* s
                  std::vector<SpinSystemShifts>& spins) {
   const ReferencingOffsets offsets =
       estimate_offsets(statistics, structure, input.spins, input.sequence, options.energy);
-  if (offsets.carbon_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts,
-                 "13C");
-  if (offsets.nitrogen_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
-                 reref_min_shifts, "15N");
-  // Rounded first, so that a small negative offset is not shown as -0.00.
-  const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
-  std::fprintf(stderr, msg_reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
-               offsets.spin_systems);
+  write_offsets(offsets, stderr);
   subtract_offsets(spins, statistics, offsets);
 }
 

@@ -80,14 +80,6 @@ inline constexpr char msg_surplus[] =
     "Warning: %d spin systems for %d residues that can take one: at least %d stay "
     "unassigned\n";
 
-// -reref: the offsets found, on standard error before the placement (the table's lines have
-// no room for them), and a nucleus with too few shifts to estimate its offset from.
-inline constexpr char msg_reref_line[] =
-    "# referencing offsets: C %+.2f ppm, N %+.2f ppm, from %d spin systems\n";
-inline constexpr char msg_reref_few_shifts[] =
-    "Warning: -reref: only %d %s shifts in the input (fewer than %d): the %s offset is taken "
-    "as 0.\n";
-
 // The table's header line; each line after it has these seven tab-separated columns.
 inline constexpr char table_header[] =
     "# spin_system\tchain\tsequence_code\tresidue_name\tconfidence\tstatus\talternatives\n";

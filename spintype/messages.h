@@ -87,14 +87,6 @@ inline constexpr char duration_format[] = "%.3g %s";
 inline constexpr char progress_line[] = "\r%s: %5.1f%% of %.3g terms";
 inline constexpr char progress_end[] = "\n";
 
-// Re-referencing (-reref): the offsets found, as a line of the report before the first mode's,
-// and the nuclei with too few shifts to estimate one.
-inline constexpr char reref_line[] =
-    "# referencing offsets: C %+.2f ppm, N %+.2f ppm, from %d spin systems\n";
-inline constexpr char msg_reref_few_shifts[] =
-    "Warning: -reref: only %d %s shifts in the input (fewer than %d): the %s offset is taken "
-    "as 0.\n";
-
 // Kernels.
 inline constexpr char msg_singular[] = "Error in lu_matrix_decomposition: singular matrix.\n";
 

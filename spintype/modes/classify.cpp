@@ -37,15 +37,7 @@ UnobservedType unobserved_type(const ClassifierParams& params) {
 void rereference(const ClassifierParams& params, ClassifierData& data, StructureStats* structure) {
   const ReferencingOffsets offsets =
       estimate_offsets(data, structure, unobserved_type(params), data.sequence);
-  if (offsets.carbon_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.carbon_shifts, "carbon", reref_min_shifts,
-                 "13C");
-  if (offsets.nitrogen_shifts < reref_min_shifts)
-    std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
-                 reref_min_shifts, "15N");
-  // Rounded first, so that an offset of -0.001 ppm reads +0.00 and not -0.00.
-  auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
-  std::printf(reref_line, shown(offsets.carbon), shown(offsets.nitrogen), offsets.spin_systems);
+  write_offsets(offsets, stdout);
   subtract_offsets(data, offsets);
 }
 
