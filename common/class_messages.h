@@ -11,6 +11,9 @@ inline constexpr char msg_split_residue[] =
     "list each residue's atoms together.\n";
 
 // Statistics file (read_stats).
+inline constexpr char msg_structure_rows_differ[] =
+    "Error: stat file '%s' has rows for other atoms of '%s' than stat file '%s'; write the "
+    "three files of -ss and the usual one from the same atom list.\n";
 inline constexpr char msg_stats_eof[] = "Error: unexpected End-Of-File in '%s'\n";
 inline constexpr char msg_stats_unknown_aa_row[] =
     "Error: unknown amino acid (%s) in stat file '%s' line %d\n";
@@ -45,6 +48,9 @@ inline constexpr char msg_stats_bad_deviation[] =
 inline constexpr char msg_stats_bad_missing[] =
     "Error: the percentage missing of '%s' in stat file '%s' line %d is not between 0 and "
     "100.\n";
+inline constexpr char msg_stats_bad_counts[] =
+    "Error: the shift counts of '%s' in stat file '%s' line %d are not counts (%d shifts, %d "
+    "missing).\n";
 inline constexpr char msg_stats_no_rows[] =
     "Error: stat file '%s' holds no row for the atoms of '%s'.\n";
 inline constexpr char msg_stats_block_dim[] =

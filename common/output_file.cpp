@@ -7,8 +7,38 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
+
+// Temporary files not yet renamed or removed. A run that ends early (exit after an error while
+// other outputs are still being written) removes them at exit, so it leaves nothing behind.
+std::vector<std::string>& pending_temporaries() {
+  static std::vector<std::string> pending;
+  return pending;
+}
+
+void remove_pending_temporaries() {
+  for (const std::string& path : pending_temporaries()) std::remove(path.c_str());
+}
+
+void track_temporary(const std::string& path) {
+  // The list exists before the handler is registered, so it is destroyed only after it ran.
+  std::vector<std::string>& pending = pending_temporaries();
+  static const bool registered = std::atexit(remove_pending_temporaries) == 0;
+  (void)registered;
+  pending.push_back(path);
+}
+
+void untrack_temporary(const std::string& path) {
+  std::vector<std::string>& pending = pending_temporaries();
+  for (std::size_t i = 0; i < pending.size(); ++i)
+    if (pending[i] == path) {
+      pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
+    }
+}
 
 // The permissions fopen(path, "w") gives a new file: 0666 less the process's umask.
 mode_t new_file_mode() {
@@ -51,12 +81,14 @@ bool output_open(OutputFile& out, const std::string& target) {
     out.temporary.clear();
     return false;
   }
+  track_temporary(out.temporary);
   const mode_t mode = exists ? (info.st_mode & 07777) : new_file_mode();
   out.fp = fchmod(fd, mode) == 0 ? fdopen(fd, "w") : nullptr;
   if (out.fp == nullptr) {
     const int reason = errno;
     close(fd);
     std::remove(out.temporary.c_str());
+    untrack_temporary(out.temporary);
     out.temporary.clear();
     errno = reason;
     return false;
@@ -84,6 +116,7 @@ bool output_commit(OutputFile& out) {
     errno = reason;
     return ok;
   }
+  untrack_temporary(out.temporary);
   if (ok && std::rename(out.temporary.c_str(), out.destination.c_str()) == 0) return true;
   if (ok) reason = errno;
   std::remove(out.temporary.c_str());
@@ -94,7 +127,10 @@ bool output_commit(OutputFile& out) {
 void output_discard(OutputFile& out) {
   if (out.fp != nullptr) std::fclose(out.fp);
   out.fp = nullptr;
-  if (!out.temporary.empty()) std::remove(out.temporary.c_str());
+  if (!out.temporary.empty()) {
+    std::remove(out.temporary.c_str());
+    untrack_temporary(out.temporary);
+  }
 }
 
 bool stdout_flushed() {

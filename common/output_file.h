@@ -1,6 +1,7 @@
 // Output that a failed run never damages and that is never reported as written when it was not.
 // A file output is written to a temporary file beside its target and renamed over the target
-// only after every byte was written and the file closed without error; standard output is
+// only after every byte was written and the file closed without error (a run that exits before
+// has its temporaries removed at exit); standard output is
 // flushed and checked before a program reports success. A target that is not a regular file (a
 // terminal, /dev/null, /dev/full, a pipe) is written in place, since it cannot be replaced.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,8 +65,12 @@ int class_of(StatsPass& pass, const char* code, const char* unknown_format, cons
 
 // Refuses the values of a selected row that no statistics file holds: they would give
 // densities of not-a-number or of a negative spread, or a missing fraction outside 0..1.
-void check_row_values(const StatsPass& pass, const std::string& key, double average,
-                      double deviation, double percentage) {
+void check_row_values(const StatsPass& pass, const std::string& key, int count, int missing,
+                      double average, double deviation, double percentage) {
+  // The two counts add up to the residues the statistics come from, which weigh the -ss sets.
+  if (count < 0 || missing < 0 || count > INT_MAX - missing)
+    throw_input_error(msg_stats_bad_counts, key.c_str(), pass.fname, line_number(pass), count,
+                      missing);
   if (!std::isfinite(average))
     throw_input_error(msg_stats_bad_mean, key.c_str(), pass.fname, line_number(pass));
   if (!std::isfinite(deviation) || deviation < 0)
@@ -111,7 +116,7 @@ void read_table(StatsPass& pass, ClassifierData& data, SelectionTable tags) {
     const char letter = type[0];
     if (letter != 'H' && letter != 'C' && letter != 'N')
       throw_input_error(msg_stats_unknown_type, letter, pass.fname);
-    check_row_values(pass, key, average, deviation, percentage);
+    check_row_values(pass, key, count, missing, average, deviation, percentage);
     tags[c][row] = 1 + i;
     stats.mean[i] = average;
     stats.std_dev[i] = deviation;

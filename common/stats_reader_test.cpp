@@ -206,6 +206,12 @@ TEST(StatsReader, FilesThatWouldBeMisreadAreRefused) {
       {"negative percentage", header + row("ALA", "HA", 'H', 4.3, 0.4, -1.0),
        "Error: the percentage missing of 'ALA HA H' in stat file '@' line 4 is not between 0 "
        "and 100.\n"},
+      {"negative count", header + "ALA HA H -500 1 2 4.3 0.4 1 5.0\n",
+       "Error: the shift counts of 'ALA HA H' in stat file '@' line 4 are not counts (-500 "
+       "shifts, 1 missing).\n"},
+      {"counts beyond an int", header + "ALA HA H 2147483647 1 2 4.3 0.4 6 5.0\n",
+       "Error: the shift counts of 'ALA HA H' in stat file '@' line 4 are not counts (2147483647 "
+       "shifts, 6 missing).\n"},
       {"a residue's rows apart", header + ha + gly + cb,
        "Error: the rows of amino acid 'ALA' in stat file '@' are not together (line 6).\n"},
       {"block with fewer lines than dim",

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "class_messages.h"
+#include "input_error.h"
 #include "stats_reader.h"
 
 void read_structure_stats(const ClassFiles& files, const std::string& prefix, ClassifierData& data,
@@ -21,7 +23,13 @@ void read_structure_stats(const ClassFiles& files, const std::string& prefix, Cl
     const std::string fname = structure_file_name(prefix, k);
     ClassFiles one = files;
     one.stats_fname = fname.c_str();
+    const std::vector<int> numbers = data.cs_num;
     read_stats(one, data);
+    // The reader numbers the atoms with a row first: the numbering stays as it was exactly when
+    // this file gives rows to the same atoms as the usual one, which the mixture relies on.
+    if (data.cs_num != numbers)
+      throw_input_error(msg_structure_rows_differ, fname.c_str(), files.atoms_fname,
+                        files.stats_fname);
     mix.sets[k].sdata = data.sdata;
     mix.sets[k].class_arrays = std::move(data.class_arrays);
   }

@@ -26,8 +26,9 @@ struct StructureStats {
 
 // Reads the files structure_file_name(prefix, k) of every class k with read_stats (the atom list
 // as in files) into mix.sets and sets mix.weight (structure_weights); data's own class
-// statistics are left as they were. REQUIRES: read_cs_to_analyse has run. Throws InputError on
-// a refused file, as read_stats does.
+// statistics are left as they were. REQUIRES: read_cs_to_analyse and read_stats (of the usual
+// file) have run. Throws InputError on a refused file, as read_stats does, and on a file that
+// gives rows to other atoms of the atom list than the usual file.
 void read_structure_stats(const ClassFiles& files, const std::string& prefix, ClassifierData& data,
                           StructureStats& mix);
 

@@ -47,7 +47,8 @@ TallyData structure_subset(const TallyData& data, const std::vector<std::vector<
   return sub;
 }
 
-void write_structure_statistics(const TallyData& data, const TallyParams& params) {
+void write_structure_statistics(const TallyData& data, const TallyParams& params,
+                                StructureOutputs& outputs) {
   const std::vector<std::vector<int>> labels = instance_labels(data);
   int counts[structure_count + 1] = {};  // per class, and the instances not told last
   for (const std::vector<int>& of_residue : labels)
@@ -69,10 +70,12 @@ void write_structure_statistics(const TallyData& data, const TallyParams& params
     }
     class_params.out_fname = structure_file_name(*params.structure_prefix, k);
     compute_stats(sub);
-    OutputFile out;
-    print_stats(sub, class_params, out);
+    print_stats(sub, class_params, outputs[k]);
     compute_covariances(sub, class_params);
-    print_covariances(sub, out);
-    finish_output(class_params, out);
+    print_covariances(sub, outputs[k]);
+    // Checked now, so that the usual file is put in place only when these can be too.
+    if (!output_flush(outputs[k]))
+      tally_fail(params.verbosity, level_always, msg_output_failed, outputs[k].target.c_str(),
+                 output_failure_reason());
   }
 }

@@ -4,9 +4,12 @@
 // a statistics file spintype reads on its own. Instances whose class cannot be told go into none.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "command_line.h"
+#include "output_file.h"
+#include "structure_files.h"
 #include "tally_data.h"
 
 // The structure class (or structure_unknown) of every residue instance: per AA3 position, by
@@ -20,7 +23,14 @@ std::vector<std::vector<int>> instance_labels(const TallyData& data);
 TallyData structure_subset(const TallyData& data, const std::vector<std::vector<int>>& labels,
                            int k);
 
-// Writes the three class files of params.structure_prefix (table and covariance blocks; no
-// correlation output), and at verbosity 3 how many instances each class received.
-// REQUIRES: get_data ran with data.structure.on (and drop_outliers, if asked, has run).
-void write_structure_statistics(const TallyData& data, const TallyParams& params);
+// The three class files being written, by StructureClass.
+using StructureOutputs = std::array<OutputFile, structure_count>;
+
+// Writes the three class files of params.structure_prefix into outputs (table and covariance
+// blocks; no correlation output) and checks that every byte arrived so far, without putting
+// them in place: the caller commits them (finish_output) after the usual file, so that a
+// failure leaves every earlier file as it was. At verbosity 3, says how many instances each
+// class received. REQUIRES: get_data ran with data.structure.on (and drop_outliers, if asked,
+// has run).
+void write_structure_statistics(const TallyData& data, const TallyParams& params,
+                                StructureOutputs& outputs);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "input/nef_input.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
   }
   StructureStatisticsRead structure;
   if (!options.structure_prefix.empty()) {
-    structure = read_structure_statistics(options.structure_prefix, options.atoms_fname);
+    structure = read_structure_statistics(options.structure_prefix, options.atoms_fname,
+                                          options.stats_fname, statistics.statistics);
     if (!structure.error.empty()) {
       std::fputs(structure.error.c_str(), stderr);
       return 1;
@@ -99,9 +101,16 @@ int main(int argc, char** argv) {
 
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
-  const std::vector<SpinOutcome> outcomes =
-      place_spin_systems(statistics.statistics, by_structure, spins, input.sequence, options.energy,
-                         options.search, &progress);
+  // The cost tables grow with the square of the spin systems: a protein too large for the
+  // machine's memory ends with a message, not an abort.
+  std::vector<SpinOutcome> outcomes;
+  try {
+    outcomes = place_spin_systems(statistics.statistics, by_structure, spins, input.sequence,
+                                  options.energy, options.search, &progress);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, msg_out_of_memory, spins.size(), input.sequence.residues.size());
+    return 1;
+  }
 
   if (!write_stdout(assignment_table(input, outcomes))) {
     std::fputs(msg_cannot_write_stdout, stderr);

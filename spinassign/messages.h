@@ -43,11 +43,14 @@ inline constexpr char msg_two_inputs[] = "Error: only one NEF file can be given 
 inline constexpr char msg_missing_stats[] =
     "Error: -sf stats_file and -af atom_list are mandatory.\n";
 inline constexpr char msg_bad_noise[] =
-    "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '%s'.\n";
+    "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
+    "not '%s'.\n";
 inline constexpr char msg_bad_count[] = "Error: %s takes a whole number from 1 to %d, not '%s'.\n";
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";
 
+inline constexpr char msg_out_of_memory[] =
+    "Error: not enough memory to place %zu spin systems on %zu residues.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
 inline constexpr char msg_cannot_write_stdout[] =
@@ -61,9 +64,14 @@ inline constexpr char msg_no_shift_list[] =
     "Error: '%s' has no chemical shift list (a nef_chemical_shift_list save frame).\n";
 inline constexpr char msg_no_spin_system[] =
     "Error: the shift list of '%s' (line %ld) gives no spin system to place.\n";
+inline constexpr char msg_duplicate_residue[] =
+    "Error: residue %s %s is listed twice in the molecular system of '%s' (lines %ld and %ld).\n";
 inline constexpr char msg_nonstandard_residue[] =
     "Warning: residue %s %s %s of '%s' (line %ld) is not one of the 20 standard amino acids: "
     "it holds no spin system\n";
+inline constexpr char msg_conflicting_type[] =
+    "Warning: spin system %s of '%s' is named '%s' (line %ld) and '%s' (line %ld): '%s' is "
+    "kept\n";
 inline constexpr char msg_unknown_type[] =
     "Warning: spin system %s of '%s' (line %ld) has the unknown residue name '%s': its type is "
     "left open\n";

@@ -9,13 +9,16 @@
 
 namespace {
 
-// -noise C,H: two deviations, both positive.
+constexpr double max_noise = 10.0;  // ppm: far beyond any two experiments' disagreement
+
+// -noise C,H: two deviations, both positive and at most max_noise (beyond, every cost would be
+// flat or infinite and every spin system left unassigned without a word).
 bool parse_noise(const char* text, EnergyParams& energy) {
   const char* comma = nullptr;
   double c = 0.0, h = 0.0;
   if (!parse_finite_number(text, c, &comma) || *comma != ',' || !parse_finite_number(comma + 1, h))
     return false;
-  if (!(c > 0.0) || !(h > 0.0)) return false;
+  if (!(c > 0.0 && c <= max_noise) || !(h > 0.0 && h <= max_noise)) return false;
   energy.noise_c = energy.noise_n = c;
   energy.noise_h = h;
   return true;

@@ -50,9 +50,14 @@ TEST(Options, Refusals) {
       {{"-sf"}, "Error: you should provide a value for the '-sf' option.\n"},
       {{"-cspi"}, "Error: unknown tag: '-cspi'\n"},
       {{"-noise", "0.2"},
-       "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '0.2'.\n"},
+       "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
+       "not '0.2'.\n"},
       {{"-noise", "0,0.02"},
-       "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '0,0.02'.\n"},
+       "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
+       "not '0,0.02'.\n"},
+      {{"-noise", "1e200,0.02"},
+       "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
+       "not '1e200,0.02'.\n"},
       {{"-runs", "0"}, "Error: -runs takes a whole number from 1 to 1000, not '0'.\n"},
       {{"-steps", "1e3"}, "Error: -steps takes a whole number from 1 to 10000000, not '1e3'.\n"},
       {{"-seed", "-1"},

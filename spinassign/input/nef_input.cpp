@@ -22,10 +22,20 @@ bool starts_chain(std::string_view linking) {
   return linking == "start" || linking == "single" || linking == "dummy";
 }
 
-void read_sequence(const std::string& path, NefInput& input) {
+// Reads the molecular system's residues. Returns false (with its message) when a residue is
+// listed twice: rows and placements naming it could not tell which one they mean.
+bool read_sequence(const std::string& path, NefInput& input) {
   const std::vector<NefSequenceRow>& rows = input.nef.sequence;
+  std::map<std::pair<std::string_view, std::string_view>, long> first_line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const NefSequenceRow& row = rows[i];
+    const auto [at, added] = first_line.try_emplace({row.chain_code, row.sequence_code}, row.line);
+    if (!added) {
+      input.messages.push_back(format_text(msg_duplicate_residue, text_of(row.chain_code).c_str(),
+                                           text_of(row.sequence_code).c_str(), path.c_str(),
+                                           at->second, row.line));
+      return false;
+    }
     SequenceResidue residue{text_of(row.chain_code), text_of(row.sequence_code),
                             text_of(row.residue_name), aa3_index(text_of(row.residue_name).c_str()),
                             false};
@@ -37,6 +47,7 @@ void read_sequence(const std::string& path, NefInput& input) {
                                            path.c_str(), row.line));
     input.sequence.residues.push_back(std::move(residue));
   }
+  return true;
 }
 
 // What the reading keeps for each spin system besides its record.
@@ -44,6 +55,9 @@ struct SpinSource {
   std::map<std::string, long> own_lines, copy_lines;  // atom -> line of its first shift
   bool skipped = false;  // a residue that is not a standard amino acid: its rows are not used
   bool named = false;    // a residue name was met for it
+  std::string name;      // the first residue name met, and its line
+  long name_line = 0;
+  bool name_conflict_said = false;  // another name was met and warned about
 };
 
 // NEF atom names not in the atom list, with their count and first line.
@@ -125,8 +139,19 @@ void take_type(Reading& reading, int s, const NefShiftRow& row) {
   SpinSystemShifts& spin = reading.input.spins[s];
   SpinSource& source = reading.sources[s];
   const std::string name = text_of(row.residue_name.text);
-  if (spin.fixed_residue >= 0 || source.named || name == "." || name.empty()) return;
+  if (spin.fixed_residue >= 0 || name == "." || name.empty()) return;
+  if (source.named) {
+    if (name != source.name && !source.name_conflict_said) {
+      source.name_conflict_said = true;
+      reading.input.messages.push_back(format_text(
+          msg_conflicting_type, spin.name.c_str(), reading.path.c_str(), source.name.c_str(),
+          source.name_line, name.c_str(), row.line, source.name.c_str()));
+    }
+    return;
+  }
   source.named = true;
+  source.name = name;
+  source.name_line = row.line;
   spin.known_type = aa3_index(name.c_str());
   if (spin.known_type < 0)
     reading.input.messages.push_back(format_text(msg_unknown_type, spin.name.c_str(),
@@ -203,7 +228,10 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   if (!input.nef.has_molecular_system)
     return fail(format_text(msg_no_molecular_system, path.c_str()));
   if (!input.nef.has_shift_list) return fail(format_text(msg_no_shift_list, path.c_str()));
-  read_sequence(path, input);
+  if (!read_sequence(path, input)) {
+    input.failed = true;
+    return input;
+  }
   Reading reading{path, statistics, input, nef_residue_index(input.nef.sequence), {}, {}, {}, {}};
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);

@@ -21,6 +21,9 @@ struct StructureStatisticsRead {
 };
 
 // Reads the three files of shifttally -ss prefix (prefix.helix, prefix.strand, prefix.coil)
-// under the atom list atoms_path, each like a statistics file.
+// under the atom list atoms_path, each like a statistics file; refuses a file that gives rows
+// to other atoms than usual (read from stats_path), since each class must score the same atoms.
 StructureStatisticsRead read_structure_statistics(const std::string& prefix,
-                                                  const std::string& atoms_path);
+                                                  const std::string& atoms_path,
+                                                  const std::string& stats_path,
+                                                  const ShiftStatistics& usual);

@@ -76,7 +76,8 @@ int count_kind(const ScoringModel& model, const std::vector<double>& row, char k
   return count;
 }
 
-// Residues of each type that can hold a spin system (own), and that precede one (copies).
+// The composition of the sequence: each type's share of the residues that can hold a spin
+// system (own), and of the residues before them (previous).
 struct TypeCounts {
   std::array<double, aa_count> own{};
   std::array<double, aa_count> previous{};
@@ -90,6 +91,13 @@ TypeCounts type_counts(const ProteinSequence& sequence) {
     counts.own[residues[r].type] += 1.0;
     if (r > 0 && !residues[r].chain_start && residues[r - 1].type >= 0)
       counts.previous[residues[r - 1].type] += 1.0;
+  }
+  // Shares, so that a spin system of unknown type weighs as much as one of known type (1).
+  for (std::array<double, aa_count>* weights : {&counts.own, &counts.previous}) {
+    double total = 0.0;
+    for (double w : *weights) total += w;
+    if (total > 0.0)
+      for (double& w : *weights) w /= total;
   }
   return counts;
 }

@@ -38,14 +38,16 @@ void compile_types(const ShiftStatistics& statistics, const ScoringModel& model,
     columns.mean.assign(n, 0.0);
     columns.deviation.assign(n, 0.0);
     columns.missing.assign(n, 1.0);
-    columns.listed.assign(n, 0);
+    columns.listed.assign(n, atom_foreign);
     for (const AtomStatistics& a : statistics.types[t].atoms) {
       const int i = atom_number(model, a.atom);
-      if (i < 0 || !(a.deviation > 0.0) || !std::isfinite(a.mean)) continue;
+      if (i < 0) continue;
+      columns.listed[i] = atom_unscored;
+      if (!a.has_row || !(a.deviation > 0.0) || !std::isfinite(a.mean)) continue;
       columns.mean[i] = a.mean;
       columns.deviation[i] = a.deviation;
       columns.missing[i] = std::clamp(a.missing, 0.0, 1.0);
-      columns.listed[i] = 1;
+      columns.listed[i] = atom_scored;
     }
   }
 }
@@ -58,7 +60,7 @@ void compile_typical_density(ScoringModel& model) {
     double deviation_sum = 0.0;
     int deviation_count = 0;
     for (const TypeColumns& columns : model.types)
-      if (columns.listed[i]) {
+      if (columns.listed[i] == atom_scored) {
         deviation_sum += columns.deviation[i];
         ++deviation_count;
       }

@@ -13,11 +13,17 @@
 #include "model/shift_statistics.h"
 #include "model/spin_system.h"
 
+// How a residue type stands to an atom of the numbering: its atom list does not name the atom
+// (a shift of it speaks against the type), names it with usable statistics, or names it without
+// (no row in the statistics file, or a deviation of 0 from a single shift: no evidence either
+// way, so a shift of it costs what a shift of no known type does).
+enum AtomStanding : char { atom_foreign = 0, atom_scored = 1, atom_unscored = 2 };
+
 struct TypeColumns {
   std::vector<double> mean;       // by atom number, ppm
   std::vector<double> deviation;  // by atom number, ppm; 0 when the type lacks the atom
   std::vector<double> missing;    // by atom number, 0..1
-  std::vector<char> listed;       // 1 when the type has the atom with a usable deviation
+  std::vector<char> listed;       // by atom number, an AtomStanding
 };
 
 struct ShiftRows {

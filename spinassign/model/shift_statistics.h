@@ -17,6 +17,7 @@ struct AtomStatistics {
   double mean = 0.0;       // mean shift, ppm
   double deviation = 0.0;  // standard deviation, ppm (<= 0: no usable data)
   double missing = 0.0;    // fraction of residues of the type without this shift, 0..1
+  bool has_row = true;     // false when the statistics file has no row for it (left out)
 };
 
 // The atoms of one residue type, in atom-list order.

@@ -24,6 +24,13 @@ double shift_cost(double x, double mean, double deviation, const EnergyParams& p
   return -std::log(density) + log_sqrt_two_pi;
 }
 
+// The cost of a shift of atom a against a type that does not score it: the foreign price when
+// the type lacks the atom, else that of a shift of no known type (its typical density).
+double unscored_shift_cost(const ScoringModel& model, const TypeColumns& type, std::size_t a) {
+  if (type.listed[a] == atom_foreign) return model.params.foreign_atom_cost;
+  return -std::log(model.typical_density[a]);
+}
+
 }  // namespace
 
 double rows_against_type(const ScoringModel& model, const std::vector<double>& row,
@@ -34,8 +41,8 @@ double rows_against_type(const ScoringModel& model, const std::vector<double>& r
   for (std::size_t a = 0; a < row.size(); ++a) {
     if (kind != any_kind && model.kind[a] != kind) continue;
     const bool present = !std::isnan(row[a]);
-    if (!type.listed[a]) {
-      if (present) cost += params.foreign_atom_cost;
+    if (type.listed[a] != atom_scored) {
+      if (present) cost += unscored_shift_cost(model, type, a);
       continue;
     }
     if (!measured[a]) continue;
@@ -56,7 +63,7 @@ double copy_type_cost(const ScoringModel& model, int s, std::size_t a, int t) {
   const double x = model.spins[s].previous[a];
   if (t < 0) return -std::log(model.typical_density[a]);
   const TypeColumns& type = model.types[t];
-  if (!type.listed[a]) return model.params.foreign_atom_cost;
+  if (type.listed[a] != atom_scored) return unscored_shift_cost(model, type, a);
   const double spread =
       std::sqrt(type.deviation[a] * type.deviation[a] + model.noise[a] * model.noise[a]);
   return shift_cost(x, type.mean[a], spread, model.params);

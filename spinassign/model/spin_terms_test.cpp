@@ -50,6 +50,22 @@ TEST(SpinTerms, ShiftOfAnAtomTheTypeLacksCostsTheForeignPrice) {
               1e-9);
 }
 
+TEST(SpinTerms, AtomTheStatisticsLeaveOutIsNoEvidence) {
+  // The atom list names SER CB but the statistics file has no row for it: a CB shift then costs
+  // SER what a shift of no known type costs (-log of the typical CB density 1 / (2 sqrt(2 pi e))
+  // from the deviation of 2 ppm of ALA and PRO, the types scoring CB), not the foreign price.
+  ShiftStatistics statistics = test_statistics();
+  for (AtomStatistics& atom : statistics.types[type("SER")].atoms)
+    if (atom.atom == "CB") atom.has_row = false;
+  const ScoringModel model =
+      build_scoring_model(statistics, {spin({{"CA", 58.5}, {"CB", 19.0}})}, plain_energy());
+  const ScoringModel without_cb =
+      build_scoring_model(statistics, {spin({{"CA", 58.5}})}, plain_energy());
+  const double cb_background = std::log(std::sqrt(2 * std::numbers::pi * std::numbers::e * 4.0));
+  EXPECT_NEAR(own_type_cost(model, 0, type("SER")),
+              own_type_cost(without_cb, 0, type("SER")) + cb_background, 1e-9);
+}
+
 TEST(SpinTerms, LinkOfTwoCopiesAndOfAWrongPeak) {
   // Copies 0.2 ppm apart: -log[0.95 N(0.2; 0, 0.2 sqrt 2) + 0.05 u] = -0.048412550596; a copy
   // 10 ppm off costs about -log(0.05 u), whatever the distance.

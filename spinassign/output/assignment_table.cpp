@@ -1,5 +1,7 @@
 #include "output/assignment_table.h"
 
+#include <cmath>
+
 #include "format_text.h"
 #include "messages.h"
 
@@ -34,7 +36,11 @@ std::string alternatives_text(const ProteinSequence& sequence, const SpinOutcome
 const char* placement_status(const SpinSystemShifts& spin, const SpinOutcome& outcome) {
   if (spin.fixed_residue >= 0) return "fixed";
   if (outcome.residue < 0) return "unassigned";
-  return outcome.confidence >= confident_threshold ? "confident" : "tentative";
+  // Decided on the confidence as the table prints it (two decimals), so that a line reading
+  // 0.80 is confident whatever the digits after.
+  const bool confident =
+      std::lround(outcome.confidence * 100.0) >= std::lround(confident_threshold * 100.0);
+  return confident ? "confident" : "tentative";
 }
 
 std::string assignment_table(const NefInput& input, const std::vector<SpinOutcome>& outcomes) {

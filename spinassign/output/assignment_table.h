@@ -15,7 +15,8 @@
 inline constexpr double confident_threshold = 0.8;
 
 // The status word of a spin system: fixed (the input assigns it), unassigned (no residue),
-// confident (confidence >= confident_threshold) or tentative.
+// confident (the confidence, rounded to two decimals as the table prints it, at least
+// confident_threshold) or tentative.
 const char* placement_status(const SpinSystemShifts& spin, const SpinOutcome& outcome);
 
 // The whole table for the spin systems of input and their outcomes (same order). Residues are

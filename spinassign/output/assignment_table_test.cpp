@@ -32,6 +32,12 @@ TEST(AssignmentTable, EveryStatusAndTheAlternatives) {
             "4\tA\t4\tALA\t1.00\tfixed\t.\n");
 }
 
+TEST(AssignmentTable, StatusFollowsTheConfidenceAsPrinted) {
+  SpinSystemShifts spin;
+  EXPECT_STREQ(placement_status(spin, {0, 0.796, {}}), "confident");  // printed 0.80
+  EXPECT_STREQ(placement_status(spin, {0, 0.794, {}}), "tentative");  // printed 0.79
+}
+
 TEST(AssignmentTable, ChainsNamedInAlternativesWhenThereAreSeveral) {
   NefInput input;
   input.sequence = test_sequence({"ALA", "GLY"}, "A");
