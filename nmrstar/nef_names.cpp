@@ -49,6 +49,16 @@ NefResidueIndex nef_residue_index(const std::vector<NefSequenceRow>& sequence) {
   return index;
 }
 
+std::pair<int, int> nef_repeated_residue(const NefResidueIndex& index) {
+  std::pair<int, int> repeated{-1, -1};
+  // The sort is stable: equal keys stand side by side, the earlier row first.
+  for (std::size_t i = 1; i < index.keys.size(); ++i)
+    if (index.keys[i].first == index.keys[i - 1].first &&
+        (repeated.second < 0 || index.keys[i].second < repeated.second))
+      repeated = {index.keys[i - 1].second, index.keys[i].second};
+  return repeated;
+}
+
 int nef_residue_at(const NefResidueIndex& index, std::string_view chain, std::string_view code) {
   const std::pair<std::string_view, std::string_view> key{chain, code};
   auto at = std::lower_bound(index.keys.begin(), index.keys.end(), key,

@@ -35,6 +35,11 @@ struct NefResidueIndex {
 // The index of sequence (which must outlive it). A residue named twice keeps its first row.
 NefResidueIndex nef_residue_index(const std::vector<NefSequenceRow>& sequence);
 
+// The first residue of index named twice (its rows, in file order: index of the first, index
+// of the second), or {-1, -1} when every chain and sequence code is named once. Readers refuse
+// such a molecular system: a shift naming that residue could mean either row.
+std::pair<int, int> nef_repeated_residue(const NefResidueIndex& index);
+
 // The index in the sequence of the residue chain, code, or -1.
 int nef_residue_at(const NefResidueIndex& index, std::string_view chain, std::string_view code);
 

@@ -89,3 +89,14 @@ TEST(NefNames, RowsBelongToResiduesOrSpinSystems) {
 }
 
 }  // namespace
+
+TEST(NefNames, ARepeatedResidueIsFoundWithBothRows) {
+  const std::vector<NefSequenceRow> once = {
+      {"A", "1", "GLY", "start", 1}, {"A", "2", "SER", "end", 2}, {"B", "2", "SER", "single", 3}};
+  EXPECT_EQ(nef_repeated_residue(nef_residue_index(once)), std::make_pair(-1, -1));
+  const std::vector<NefSequenceRow> twice = {{"A", "9", "GLY", "start", 1},
+                                             {"A", "2", "SER", "middle", 2},
+                                             {"A", "9", "ALA", "middle", 3},
+                                             {"A", "2", "THR", "end", 4}};
+  EXPECT_EQ(nef_repeated_residue(nef_residue_index(twice)), std::make_pair(0, 2));
+}

@@ -79,6 +79,8 @@ inline constexpr char msg_nef_no_shift_list[] =
     "Error: '%s' has no chemical shift list (a nef_chemical_shift_list save frame).\n";
 inline constexpr char msg_nef_no_spin_system[] =
     "Error: the shift list of '%s' (line %ld) gives no usable spin system.\n";
+inline constexpr char msg_nef_repeated_residue[] =
+    "Error: residue %s %s is listed twice in the molecular system of '%s' (lines %ld and %ld).\n";
 inline constexpr char msg_nef_strange_shift[] =
     "Warning: strange chemical shift in '%s' line %ld: %s %s %s %s %s (skipping it)\n";
 inline constexpr char msg_nef_nonstandard[] =

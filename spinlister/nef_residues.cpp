@@ -130,6 +130,15 @@ void read_nef_residues(const std::string& path, std::string_view nef_text, Entry
     return;
   }
   const NefResidueIndex index = nef_residue_index(nef.sequence);
+  // A residue listed twice: shifts naming it could not tell which row they mean.
+  if (const auto [first, second] = nef_repeated_residue(index); second >= 0) {
+    const NefSequenceRow& row = nef.sequence[static_cast<std::size_t>(second)];
+    entry.messages.push_back(format_text(
+        msg_nef_repeated_residue, text(row.chain_code).c_str(), text(row.sequence_code).c_str(),
+        path.c_str(), nef.sequence[static_cast<std::size_t>(first)].line, row.line));
+    entry.failed = true;
+    return;
+  }
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> record_of;
   std::vector<Record> records;
   Renamed renamed;

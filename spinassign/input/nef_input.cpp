@@ -22,20 +22,10 @@ bool starts_chain(std::string_view linking) {
   return linking == "start" || linking == "single" || linking == "dummy";
 }
 
-// Reads the molecular system's residues. Returns false (with its message) when a residue is
-// listed twice: rows and placements naming it could not tell which one they mean.
-bool read_sequence(const std::string& path, NefInput& input) {
+void read_sequence(const std::string& path, NefInput& input) {
   const std::vector<NefSequenceRow>& rows = input.nef.sequence;
-  std::map<std::pair<std::string_view, std::string_view>, long> first_line;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const NefSequenceRow& row = rows[i];
-    const auto [at, added] = first_line.try_emplace({row.chain_code, row.sequence_code}, row.line);
-    if (!added) {
-      input.messages.push_back(format_text(msg_duplicate_residue, text_of(row.chain_code).c_str(),
-                                           text_of(row.sequence_code).c_str(), path.c_str(),
-                                           at->second, row.line));
-      return false;
-    }
     SequenceResidue residue{text_of(row.chain_code), text_of(row.sequence_code),
                             text_of(row.residue_name), aa3_index(text_of(row.residue_name).c_str()),
                             false};
@@ -47,7 +37,6 @@ bool read_sequence(const std::string& path, NefInput& input) {
                                            path.c_str(), row.line));
     input.sequence.residues.push_back(std::move(residue));
   }
-  return true;
 }
 
 // What the reading keeps for each spin system besides its record.
@@ -228,11 +217,16 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   if (!input.nef.has_molecular_system)
     return fail(format_text(msg_no_molecular_system, path.c_str()));
   if (!input.nef.has_shift_list) return fail(format_text(msg_no_shift_list, path.c_str()));
-  if (!read_sequence(path, input)) {
-    input.failed = true;
-    return input;
+  NefResidueIndex index = nef_residue_index(input.nef.sequence);
+  // A residue listed twice: rows and placements naming it could not tell which one they mean.
+  if (const auto [first, second] = nef_repeated_residue(index); second >= 0) {
+    const NefSequenceRow& row = input.nef.sequence[static_cast<std::size_t>(second)];
+    return fail(format_text(msg_duplicate_residue, text_of(row.chain_code).c_str(),
+                            text_of(row.sequence_code).c_str(), path.c_str(),
+                            input.nef.sequence[static_cast<std::size_t>(first)].line, row.line));
   }
-  Reading reading{path, statistics, input, nef_residue_index(input.nef.sequence), {}, {}, {}, {}};
+  read_sequence(path, input);
+  Reading reading{path, statistics, input, std::move(index), {}, {}, {}, {}};
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);
   for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
