@@ -1,6 +1,7 @@
 // The input NEF file with the answer written into it, the file a user loads back into their
 // assignment software: each placed spin system's own rows under its residue (chain, sequence
-// code, residue name), the i-1 copies of placed spin systems left out, every other byte as it
+// code, residue name), the i-1 copies of placed spin systems left out (kept as they were for a
+// spin system without own rows, whose shifts would else leave the file), every other byte as it
 // was (unplaced and fixed spin systems, other save frames, comments, layout).
 #pragma once
 

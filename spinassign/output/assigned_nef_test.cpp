@@ -1,0 +1,48 @@
+#include "output/assigned_nef.h"
+
+#include <gtest/gtest.h>
+
+#include "input/nef_input.h"
+#include "testing/test_protein.h"
+
+namespace {
+
+constexpr char nef_text[] =
+    "data_nef_x\n"
+    "save_nef_molecular_system\n"
+    "   loop_\n"
+    "      _nef_sequence.chain_code\n"
+    "      _nef_sequence.sequence_code\n"
+    "      _nef_sequence.residue_name\n"
+    "      A 1 ALA\n"
+    "      A 2 SER\n"
+    "      A 3 ALA\n"
+    "   stop_\n"
+    "save_\n"
+    "save_nef_chemical_shift_list_x\n"
+    "   loop_\n"
+    "      _nef_chemical_shift.chain_code\n"
+    "      _nef_chemical_shift.sequence_code\n"
+    "      _nef_chemical_shift.residue_name\n"
+    "      _nef_chemical_shift.atom_name\n"
+    "      _nef_chemical_shift.value\n"
+    "      @- @1 . CA 58.5\n"
+    "      @- @1-1 . CA 52.5\n"
+    "      @- @2-1 . CA 58.5\n"
+    "   stop_\n"
+    "save_\n";
+
+TEST(AssignedNef, PlacedOwnRowsMoveCopiesGoUnlessTheyAreAllThereIs) {
+  // @1 (own and copy rows) on SER 2: its own row is rewritten, its copy left out. @2 has only
+  // a copy: placed on ALA 3, its row stays as it was, or its shift would leave the file.
+  const NefInput input = read_nef_input("x.nef", nef_text, test_statistics());
+  ASSERT_FALSE(input.failed);
+  ASSERT_EQ(input.spins.size(), 2u);
+  const std::vector<SpinOutcome> outcomes = {{1, 1.0, {}}, {2, 1.0, {}}};
+  const std::string written = assigned_nef_text(nef_text, input, outcomes);
+  EXPECT_NE(written.find("A  2  SER CA 58.5"), std::string::npos) << written;
+  EXPECT_EQ(written.find("@1-1"), std::string::npos) << written;
+  EXPECT_NE(written.find("@- @2-1 . CA 58.5"), std::string::npos) << written;
+}
+
+}  // namespace
