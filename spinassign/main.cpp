@@ -49,18 +49,15 @@ void rereference(const ShiftStatistics& statistics, const StructureStatistics* s
   subtract_offsets(spins, statistics, offsets);
 }
 
-// Writes text on standard output; false when not every byte got there.
-bool write_stdout(const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return std::fflush(stdout) == 0 && written && !std::ferror(stdout);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const char* name = program_name(argv[0], "spinassign");
   const CommandLine command = parse_command_line(argc, argv);
-  if (command.action == CommandAction::help) return write_stdout(usage_text(name)) ? 0 : 1;
+  if (command.action == CommandAction::help) {
+    std::fputs(usage_text(name).c_str(), stdout);
+    return stdout_status(0);
+  }
   if (command.action == CommandAction::version) {
     std::printf(msg_version, name, spinassign_release);
     return stdout_status(0);
@@ -112,10 +109,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  if (!write_stdout(assignment_table(input, outcomes))) {
-    std::fputs(msg_cannot_write_stdout, stderr);
-    return 1;
-  }
+  std::fputs(assignment_table(input, outcomes).c_str(), stdout);
+  if (stdout_status(0) != 0) return 1;
   if (!options.output_fname.empty() &&
       !replace_file(options.output_fname, assigned_nef_text(text, input, outcomes))) {
     std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());

@@ -53,8 +53,6 @@ inline constexpr char msg_out_of_memory[] =
     "Error: not enough memory to place %zu spin systems on %zu residues.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
-inline constexpr char msg_cannot_write_stdout[] =
-    "Error: unable to write the table on standard output.\n";
 inline constexpr char msg_not_nef[] =
     "Error: '%s' is not a NEF file (no data_nef_ block or _nef_ tag).\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
