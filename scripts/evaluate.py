@@ -35,6 +35,8 @@ import sys
 import tempfile
 import time
 
+import secondary_classes
+
 AA3 = "ALA ARG ASP ASN CYS GLU GLN GLY HIS ILE LEU LYS MET PHE PRO SER THR TRP TYR VAL".split()
 AA1 = "ARDNCEQGHILKMFPSTWYV"
 LETTER = dict(zip(AA3, AA1))
@@ -78,6 +80,10 @@ CARBON_MOVE = 1.5
 # shifted: the test entries' copies with every 13C shift moved by CARBON_MOVE.
 Run = collections.namedtuple("Run", "atoms mode outliers unmeasured seq ss reref shifted",
                              defaults=(False, False, False))
+# One prepared test entry: its fold, name, blind spin systems (stream file), sequence file, the
+# true residue name and the (H, C, N) shift counts of each record, and each record's
+# secondary-structure class told from the entry's shifts (None when it cannot be told).
+Test = collections.namedtuple("Test", "fold entry stream sequence truth counts classes")
 # One row of the tables: a run, and what is scored (the report lines, or the assignment block).
 Row = collections.namedtuple("Row", "run scored")
 
@@ -192,7 +198,7 @@ class Evaluation:
         self.entries = sorted(f for f in os.listdir(args.entries) if f.endswith(".str"))
         self.folds = [self.entries[i::args.folds] for i in range(args.folds)]
         self.work = tempfile.mkdtemp(prefix="evaluate-")
-        self.prepared = {}  # atoms -> list of (fold, entry, stream, sequence, truth, counts)
+        self.prepared = {}  # atoms -> (atom file, list of Test)
         self.hits = {}      # Row -> list of (true letter, ranking, counts)
         self.seconds = collections.defaultdict(float)  # Run -> spintype seconds
         self.failed = collections.defaultdict(int)     # Run -> entries whose run stopped
@@ -210,6 +216,7 @@ class Evaluation:
         spin systems, truth and sequence of every test entry."""
         args = self.args
         atom_file = atom_file_of(atoms, self.work)
+        coil = secondary_classes.random_coil_ca_cb()
         tests = []
         for k, test in enumerate(self.folds):
             listing = os.path.join(self.work, "training.txt")
@@ -231,9 +238,14 @@ class Evaluation:
                 with open(base + ".shifted.xml", "w") as out:
                     out.write(carbons_moved(listed.stdout.decode(), CARBON_MOVE))
                 with open(base + ".truth") as t:
-                    truth = [line.split("\t")[2].strip() for line in t if not line.startswith("#")]
-                tests.append((k, entry, base + ".xml", base + ".seq", truth,
-                              shift_counts(listed.stdout.decode())))
+                    rows = [line.split("\t") for line in t if not line.startswith("#")]
+                truth = [row[2].strip() for row in rows]
+                classes = secondary_classes.entry_classes(
+                    os.path.join(args.bin, "starsheet"), os.path.join(args.entries, entry),
+                    self.work, coil)
+                tests.append(Test(k, entry, base + ".xml", base + ".seq", truth,
+                                  shift_counts(listed.stdout.decode()),
+                                  [classes.get(int(row[1])) for row in rows]))
         self.prepared[atoms] = (atom_file, tests)
 
     def classify(self, run_key):
@@ -243,7 +255,7 @@ class Evaluation:
         atom_file, tests = self.prepared[run_key.atoms]
 
         def one(test):
-            k, entry, stream, sequence, truth, counts = test
+            k, entry, stream, sequence, truth, counts = test[:6]
             statistics = ["-sf", self.stats_file(run_key.atoms, k, run_key.outliers)]
             if run_key.ss:
                 statistics += ["-ss", self.structure_prefix(run_key.atoms, k, run_key.outliers)]
@@ -280,6 +292,34 @@ class Evaluation:
             self.hits[Row(run_key, "block")] = block_hits
         print("%s atoms, %s: %.1f s" % (run_key.atoms, row_name(Row(run_key, "report")),
                                         self.seconds[run_key]), file=sys.stderr)
+
+    def classify_known_class(self, atoms, mode):
+        """The ceiling of -ss: each spin system with a carbon shift and a known class (from its
+        entry's deposited shifts) scored under that class's statistics file alone, the others
+        under the usual file, as -ss does."""
+        atom_file, tests = self.prepared[atoms]
+
+        def one(test):
+            cmd = [os.path.join(self.args.bin, "spintype"), "-af", atom_file, "-" + mode]
+            prefix = self.structure_prefix(atoms, test.fold, 0)
+            files = {None: self.stats_file(atoms, test.fold, 0)}
+            files.update((c, prefix + "." + c) for c in ("helix", "strand", "coil"))
+            rankings = {}
+            for c, path in files.items():
+                with open(test.stream) as f:
+                    result = run(cmd + ["-sf", path], stdin=f, check=False)
+                rankings[c] = parse_report(result.stdout.decode() if result.returncode == 0
+                                           else "")[0]
+            return test, rankings
+
+        hits = []
+        with concurrent.futures.ThreadPoolExecutor(max_workers=self.args.jobs) as pool:
+            for test, rankings in pool.map(one, tests):
+                for record, (residue, counts, c) in enumerate(
+                        zip(test.truth, test.counts, test.classes), start=1):
+                    known = c if counts[1] > 0 else None
+                    hits.append((LETTER[residue], rankings[known].get(record, []), counts))
+        self.hits[Row(Run(atoms, mode, 0, False, False, True), "known class")] = hits
 
     def top1(self, row):
         return rate(self.hits[row], 1)
@@ -346,6 +386,7 @@ def evaluate(args):
             for r in runs:
                 ev.classify(r)
                 shown.append(Row(r, "report"))
+            ev.classify_known_class(atoms, mode)
         for mode in option_modes:
             r = choices[atoms][1]._replace(mode=mode, ss=True)
             ev.classify(r)
@@ -487,6 +528,24 @@ def structure_section(ev, shown):
                   top1(True, True, True) - top1(True, True), top1(True, True, True) - top1(True, False)]
         lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join("%+.3f" % (round(v, 3) + 0.0)
                                                                     for v in values)))
+    lines += ["", "What knowing each spin system's class would give: *class known* scores each "
+              "spin system with a carbon shift under the file of its own class alone, the class "
+              "told from its entry's deposited CA and CB shifts (and its neighbours') by the rule "
+              "that labels the training residues (`scripts/secondary_classes.py`); spin systems "
+              "without a carbon shift under the usual file, as with `-ss`. The class comes from "
+              "the test entry itself, which `-ss` cannot know, so a better weighting of the three "
+              "files is not expected to beat this column. Top-1 on the entries as they are.", "",
+              "| atoms | method | plain, all | -ss, all | class known, all | plain, >= 2 C | "
+              "-ss, >= 2 C | class known, >= 2 C |",
+              "| --- | --- | ---: | ---: | ---: | ---: | ---: | ---: |"]
+    for atoms, mode in methods:
+        known = ev.hits[Row(Run(atoms, mode, 0, False, False, True), "known class")]
+        cells = []
+        for _, keep in (SPLITS[0], SPLITS[2]):
+            cells += [rate(hits(Run(atoms, mode, 0, False, False), keep), 1),
+                      rate(hits(Run(atoms, mode, 0, False, False, True), keep), 1),
+                      rate([h for h in known if keep(*h[2])], 1)]
+        lines.append("| %s | -%s | %s |" % (atoms, mode, " | ".join("%.3f" % v for v in cells)))
     return lines + [""]
 
 
