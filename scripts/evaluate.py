@@ -13,7 +13,9 @@ set, and spintype classifies them entry by entry with each method and option set
 - for every method: statistics by secondary structure (shifttally -ss, spintype -ss),
   re-referencing (-reref) and both, on the test entries as they are and on copies of them with
   +1.5 ppm added to every 13C shift (also without options there); and the best combination
-  with -ss.
+  with -ss;
+- for every method: each spin system scored under the statistics of its own secondary-structure
+  class, told from its entry's shifts (what -ss could give if the class were known).
 
 A spin system is a top-k hit when its true residue type is among the first k classes of its
 report line (classes under a share of 0.01 are not printed and cannot be hits); for the
