@@ -47,17 +47,18 @@ int main(int argc, char** argv) {
   if (params.pcc || params.plcc) calculate_correlation_coefficients(data);
   if (params.pcc) print_correlation_coefficients(data, statistics);
   // The class files of -ss are written and checked before the usual file is put in place, and
-  // put in place after it: a failure on any of them leaves every earlier file as it was.
+  // put in place right after it: a failure on any of them leaves every earlier file as it was,
+  // and a chart that fails after them leaves the four files of one run side by side.
   StructureOutputs class_files;
   if (params.structure_prefix) write_structure_statistics(data, params, class_files);
   finish_output(params, statistics);
+  if (params.structure_prefix)
+    for (OutputFile& out : class_files) finish_output(params, out);
   if (params.plcc) {
     OutputFile chart;
     print_latex_cor_coefs(data, chart);
     finish_output(params, chart);
   }
-  if (params.structure_prefix)
-    for (OutputFile& out : class_files) finish_output(params, out);
   // Warnings and close reports go to standard output: the run succeeds only if they arrived.
   return stdout_status(0);
 }

@@ -59,9 +59,13 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
   return {};
 }
 
+// Options whose value names a file (or, for -ss, the files' prefix).
+bool takes_file(const std::string& arg) {
+  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss";
+}
+
 bool takes_value(const std::string& arg) {
-  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss" || arg == "-noise" ||
-         arg == "-runs" || arg == "-steps" || arg == "-seed";
+  return takes_file(arg) || arg == "-noise" || arg == "-runs" || arg == "-steps" || arg == "-seed";
 }
 
 }  // namespace
@@ -87,7 +91,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     if (arg == "-reref") {
       options.reref = true;
     } else if (takes_value(arg)) {
-      if (i + 1 >= argc) return fail(format_text(msg_option_value, arg.c_str()));
+      // An empty name (an unset shell variable) is no name: taken as none, it would drop an
+      // output or the -ss statistics without a word.
+      if (i + 1 >= argc || (takes_file(arg) && argv[i + 1][0] == '\0'))
+        return fail(format_text(msg_option_value, arg.c_str()));
       std::string error = take_value(arg, argv[++i], options);
       if (!error.empty()) return fail(std::move(error));
     } else if (arg.size() > 1 && arg[0] == '-') {

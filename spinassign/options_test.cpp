@@ -48,6 +48,10 @@ TEST(Options, Refusals) {
       {{"-sf", "s", "-af", "a", "x.nef", "y.nef"},
        "Error: only one NEF file can be given ('x.nef' and 'y.nef').\n"},
       {{"-sf"}, "Error: you should provide a value for the '-sf' option.\n"},
+      {{"-sf", "s", "-af", "a", "-o", "", "in.nef"},
+       "Error: you should provide a value for the '-o' option.\n"},
+      {{"-sf", "s", "-af", "a", "-ss", "", "in.nef"},
+       "Error: you should provide a value for the '-ss' option.\n"},
       {{"-cspi"}, "Error: unknown tag: '-cspi'\n"},
       {{"-noise", "0.2"},
        "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "

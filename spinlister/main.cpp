@@ -10,7 +10,6 @@
 #include "messages.h"
 #include "output_file.h"
 #include "params.h"
-#include "replace_file.h"
 #include "spin_simulator.h"
 #include "star_reader.h"
 #include "stream_writer.h"
@@ -33,8 +32,20 @@ bool close_side_file(OutputFile& out) {
   return false;
 }
 
+// Writes text to out, opened on fname, without putting it in place; false after the message
+// (and with nothing left behind) when it cannot be written whole.
+bool write_pending(OutputFile& out, const std::string& fname, const std::string& text) {
+  if (output_open(out, fname) && std::fwrite(text.data(), 1, text.size(), out.fp) == text.size() &&
+      output_flush(out))
+    return true;
+  output_discard(out);
+  std::fprintf(stderr, msg_cannot_write, fname.c_str());
+  return false;
+}
+
 // -nef: the simulated spin systems to their NEF file and, with -truth, where each came from.
-// Nothing is written when the entry gives no spin system. Returns the exit status.
+// Nothing is written when the entry gives no spin system; both files are written whole before
+// either replaces an earlier one. Returns the exit status.
 int write_simulation(const SpinlisterParams& params, const std::string& text,
                      const EntryResidues& entry, const AtomFilter& filter) {
   const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
@@ -51,17 +62,27 @@ int write_simulation(const SpinlisterParams& params, const std::string& text,
     std::fprintf(stderr, msg_no_spin_system, params.entry_fname.c_str());
     return 1;
   }
-  if (!replace_file(params.nef_fname, nef_text(simulation.document))) {
-    std::fprintf(stderr, msg_cannot_write, params.nef_fname.c_str());
-    return 1;
+  OutputFile nef, truth_file;
+  if (!write_pending(nef, params.nef_fname, nef_text(simulation.document))) return 1;
+  if (!params.truth_fname.empty()) {
+    std::string truth = "# spin_system\tchain\tsequence_code\tresidue_name\n";
+    for (const SimulatedTruth& t : simulation.truth)
+      truth +=
+          t.spin_system + "\t" + t.chain + "\t" + t.sequence_code + "\t" + t.residue_name + "\n";
+    if (!write_pending(truth_file, params.truth_fname, truth)) {
+      output_discard(nef);
+      return 1;
+    }
   }
-  if (params.truth_fname.empty()) return 0;
-  std::string truth = "# spin_system\tchain\tsequence_code\tresidue_name\n";
-  for (const SimulatedTruth& t : simulation.truth)
-    truth += t.spin_system + "\t" + t.chain + "\t" + t.sequence_code + "\t" + t.residue_name + "\n";
-  if (replace_file(params.truth_fname, truth)) return 0;
-  std::fprintf(stderr, msg_cannot_write, params.truth_fname.c_str());
-  return 1;
+  for (OutputFile* out : {&nef, &truth_file}) {
+    if (out->fp == nullptr) continue;
+    if (!output_commit(*out)) {
+      output_discard(truth_file);
+      std::fprintf(stderr, msg_cannot_write, out->target.c_str());
+      return 1;
+    }
+  }
+  return 0;
 }
 
 }  // namespace

@@ -75,7 +75,9 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     if (std::strcmp(arg, "-unknown") == 0) {
       params.unknown = true;
     } else if (file_option || simulation_option) {
-      if (i + 1 >= argc) {
+      // An empty file name (an unset shell variable) is no name: taken as none, it would
+      // drop an output, or the -af filter, without a word.
+      if (i + 1 >= argc || (file_option && argv[i + 1][0] == '\0')) {
         std::fprintf(stderr, msg_option_value, arg);
         fail(argv);
       }

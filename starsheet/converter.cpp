@@ -36,6 +36,15 @@ Conversion convert_entry(FILE* in, const char* name, FILE* out) {
 namespace {
 
 // Closes stdout; false (with a line on stderr) when the table did not reach it completely.
+// Why what was written to fp did not arrive, or null. The stream is flushed, not closed: the
+// usage text is written by a run that may be one of several in a process (the unit tests).
+const char* flush_failure(FILE* fp) {
+  errno = 0;
+  const bool failed = std::fflush(fp) != 0 || std::ferror(fp) != 0;
+  if (!failed) return nullptr;
+  return errno ? std::strerror(errno) : "write error";
+}
+
 bool close_output() {
   const char* failure = close_failure(stdout);
   if (failure) std::fprintf(stderr, msg::cannot_write_table, failure);
@@ -46,8 +55,11 @@ bool close_output() {
 
 int run_starsheet(int argc, char** argv) {
   if (argc < 2) {
+    // The usage text is all the run gives: a text that did not arrive is no success.
     write_usage(stdout, argc > 0 ? argv[0] : "starsheet");
-    return status_ok;
+    const char* failure = flush_failure(stdout);
+    if (failure) std::fprintf(stderr, msg::cannot_write_usage, failure);
+    return failure ? status_failure : status_ok;
   }
   if (init_coilkit() != 0) return status_failure;
   FILE* in = Fopen(argv[1], "r");

@@ -91,6 +91,7 @@ inline constexpr const char* cannot_read_or_create = "starsheet: cannot read or 
 inline constexpr const char* cannot_read_entry = "starsheet: cannot read '%s': %s\n";
 inline constexpr const char* not_an_entry = "starsheet: '%s' is not an NMR-STAR entry\n";
 inline constexpr const char* cannot_write_table = "starsheet: cannot write the table: %s\n";
+inline constexpr const char* cannot_write_usage = "starsheet: cannot write the usage text: %s\n";
 inline constexpr const char* cannot_write = "starsheet: cannot write '%s': %s\n";
 
 }  // namespace msg

@@ -94,6 +94,9 @@ double mixed_cost(const ScoringModel& model, int t, const double (&costs)[struct
   double least = std::numeric_limits<double>::infinity();
   for (int k = 0; k < structure_count; ++k)
     if (model.structure_weight[k][t] > 0.0) least = std::min(least, costs[k]);
+  // No class with a finite cost (a shift so far off that its square overflows): the mixture's
+  // cost is infinite too, where exp(least - costs[k]) would give NaN and poison the search.
+  if (std::isinf(least)) return least;
   double sum = 0.0;
   for (int k = 0; k < structure_count; ++k)
     if (model.structure_weight[k][t] > 0.0)

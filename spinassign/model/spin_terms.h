@@ -30,7 +30,8 @@ bool has_carbon(const ScoringModel& model, const std::vector<double>& row);
 bool mixes_structure(const ScoringModel& model, const std::vector<double>& row, int t);
 
 // -ss: -log of the weighted sum over the structure classes of exp(-costs[k]), each class
-// weighted by type t's share of residues in it. REQUIRES: t has residues in some class.
+// weighted by type t's share of residues in it; infinite when every class's cost is.
+// REQUIRES: t has residues in some class.
 double mixed_cost(const ScoringModel& model, int t, const double (&costs)[structure_count]);
 
 // -log P(own shifts of spin s | residue type t): each atom of t with a shift contributes its

@@ -1,6 +1,7 @@
 // -ss in the energy's own and i-1 terms: a row with a carbon shift is scored under the mixture
 // of the three structure classes' statistics, each weighted by the type's share of residues.
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,19 @@ TEST(StructureMixture, RowsWithoutCarbonAndTypesWithoutResiduesStayPlain) {
             own_context_cost(plain, 1, plain_contexts, 1));  // glycine
   EXPECT_NE(own_context_cost(mixed, 1, mixed_contexts, 0),
             own_context_cost(plain, 1, plain_contexts, 0));
+}
+
+TEST(StructureMixture, ShiftOutOfEveryClassCostsInfinityNotNaN) {
+  // A carbon shift whose square overflows is infinitely unlikely under each class, so under
+  // their mixture too; an undefined cost would make every comparison of the search false.
+  const StructureStatistics sets = identical_sets(4, 4, 4);
+  SpinSystemShifts spin;
+  spin.own = {{"H", 8.2}, {"CA", 1e200}};
+  spin.previous = {{"CA", 1e200}};
+  const ScoringModel model = build_scoring_model(test_statistics(), {spin}, plain_energy(), &sets);
+  const ResidueContexts contexts = residue_contexts(model, test_sequence({"ALA", "SER"}));
+  EXPECT_EQ(own_context_cost(model, 0, contexts, 1), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(previous_type_cost(model, 0, type("ALA")), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace
