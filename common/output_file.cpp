@@ -7,7 +7,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -131,6 +133,24 @@ void output_discard(OutputFile& out) {
     std::remove(out.temporary.c_str());
     untrack_temporary(out.temporary);
   }
+}
+
+bool same_output_file(const std::string& a, const std::string& b) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status_a = fs::status(a, error);
+  const fs::file_status status_b = fs::status(b, error);
+  if (fs::exists(status_a) && fs::exists(status_b)) {
+    if (!fs::is_regular_file(status_a)) return false;
+    const bool same = fs::equivalent(a, b, error);
+    return !error && same;
+  }
+  if (fs::exists(status_a) || fs::exists(status_b)) return false;
+  // Made absolute first: a relative path whose first part does not exist comes back as given.
+  std::error_code error_a, error_b;
+  const fs::path path_a = fs::weakly_canonical(fs::absolute(a, error_a), error_a);
+  const fs::path path_b = fs::weakly_canonical(fs::absolute(b, error_b), error_b);
+  return error_a || error_b ? a == b : path_a == path_b;
 }
 
 bool stdout_flushed() {

@@ -12,6 +12,8 @@
 // Messages shared by every program that writes through these helpers.
 inline constexpr char msg_output_failed[] = "Error: unable to write file '%s' (%s).\n";
 inline constexpr char msg_stdout_failed[] = "Error: unable to write the standard output (%s).\n";
+inline constexpr char msg_outputs_one_file[] =
+    "Error: the outputs '%s' and '%s' are one file; give each output its own name.\n";
 
 struct OutputFile {
   std::string target;       // the file named by the user, as messages name it
@@ -37,6 +39,12 @@ bool output_commit(OutputFile& out);
 
 // Closes out and removes its temporary file; the target is left as it was.
 void output_discard(OutputFile& out);
+
+// Whether the output names a and b lead to one regular file (the same path once symbolic links,
+// "." and ".." are resolved, or one existing file under two names), so that the output put in
+// place last would silently replace the other. Devices such as /dev/null, written in place,
+// can take any number of outputs.
+bool same_output_file(const std::string& a, const std::string& b);
 
 // Flushes standard output. Returns false (errno telling why) when something written to it
 // since the start of the run did not arrive.

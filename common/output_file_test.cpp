@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_files.h"
 
@@ -60,6 +61,33 @@ TEST(OutputFile, ALinkIsFollowedNotReplaced) {
   ASSERT_TRUE(output_commit(out));
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(read_file(file), "new\n");
+}
+
+TEST(OutputFile, TwoNamesOfOneFileAreTold) {
+  const std::string file = write_temp_file("output_named_twice.txt", "old\n");
+  const std::string folder = fs::path(file).parent_path().string();
+  const std::string link = file + ".other_name";
+  std::remove(link.c_str());
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  const std::string missing = folder + "/output_not_there.txt";
+  std::remove(missing.c_str());
+  struct Case {
+    std::string a, b;
+    bool same;
+  };
+  const Case cases[] = {
+      {file, file, true},
+      {file, link, true},                                     // a symbolic link to it
+      {file, folder + "/./" + fs::path(file).filename().string(), true},  // spelt otherwise
+      {missing, folder + "/../" + fs::path(folder).filename().string() + "/output_not_there.txt",
+       true},                                                 // not there yet, one path
+      {file, missing, false},
+      {"output_not_here.txt", "./output_not_here.txt", true},  // relative, not there yet
+      {missing, missing + ".2", false},
+      {"/dev/null", "/dev/null", false},                      // written in place, any number
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(same_output_file(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 
 TEST(OutputFile, FailuresAreReportedWithTheirReason) {

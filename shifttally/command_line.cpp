@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "diagnostics.h"
 #include "guarded.h"
 #include "messages.h"
 #include "output_file.h"
 #include "program_name.h"
+#include "structure_files.h"
 
 namespace {
 
@@ -149,4 +152,16 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
 
 void check_parameters(const TallyParams& params, char** argv) {
   if (params.BMRB_dir.empty()) fail_with_usage(params, argv, level_always, msg_bmrb_dir_mandatory);
+  // With -ss a run writes up to five files; two of them under one name would leave only the
+  // one put in place last, and the other output would be lost without a word.
+  if (!params.structure_prefix) return;
+  std::vector<std::string> outputs = {params.out_fname};
+  for (int k = 0; k < structure_count; ++k)
+    outputs.push_back(structure_file_name(*params.structure_prefix, k));
+  if (params.plcc) outputs.push_back(latex_fname);
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    for (std::size_t j = i + 1; j < outputs.size(); ++j)
+      if (same_output_file(outputs[i], outputs[j]))
+        fail_with_usage(params, argv, level_always, msg_outputs_one_file, outputs[i].c_str(),
+                        outputs[j].c_str());
 }

@@ -33,7 +33,7 @@ inline constexpr char msg_usage[] =
     "    -nef file     : write simulated spin systems to this NEF file.\n\n"
     "    -noise C,H    : with -nef, add Gaussian noise of standard deviation C ppm to\n"
     "                    13C and 15N shifts and H ppm to 1H shifts, drawn for each copy\n"
-    "                    (default 0,0: the entry's values).\n\n"
+    "                    (each 0 to 10; default 0,0: the entry's values).\n\n"
     "    -drop F       : with -nef, leave each shift copy out with probability F\n"
     "                    (0 to 1, default 0).\n\n"
     "    -seed N       : with -nef, seed of the random numbers (default %llu); the same\n"
@@ -57,7 +57,8 @@ inline constexpr char msg_no_sequence[] = "Warning: '%s' holds no protein sequen
 inline constexpr char msg_cannot_create[] = "Error: unable to create file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
 inline constexpr char msg_bad_noise[] =
-    "Error: -noise takes two deviations in ppm, C,H (for example 0.2,0.02), not '%s'.\n";
+    "Error: -noise takes two deviations in ppm, C,H, each from 0 to 10 (for example 0.2,0.02), "
+    "not '%s'.\n";
 inline constexpr char msg_bad_drop[] = "Error: -drop takes a fraction from 0 to 1, not '%s'.\n";
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";

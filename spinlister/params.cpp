@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "messages.h"
 #include "option_values.h"
@@ -23,12 +24,17 @@ void print_usage(FILE* stream, char** argv) {
   std::exit(1);
 }
 
-// -noise C,H: two deviations, neither negative.
+// The largest -noise deviation, ppm: far beyond any two experiments' disagreement; beyond it the
+// simulated shifts leave the range of protein shifts altogether.
+constexpr double max_noise = 10.0;
+
+// -noise C,H: two deviations, neither negative nor above max_noise.
 bool parse_noise(const char* text, SimulationParams& simulation) {
   const char* comma = nullptr;
   return parse_finite_number(text, simulation.noise_c, &comma) && *comma == ',' &&
          parse_finite_number(comma + 1, simulation.noise_h) && simulation.noise_c >= 0 &&
-         simulation.noise_h >= 0;
+         simulation.noise_h >= 0 && simulation.noise_c <= max_noise &&
+         simulation.noise_h <= max_noise;
 }
 
 // Checks a simulation option's value; on a bad one, the message and the usage text end the run.
@@ -113,4 +119,13 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     std::fprintf(stderr, msg_unknown_with_nef);
     fail(argv);
   }
+  // Two outputs under one name: only the one put in place last would stay.
+  const std::string* outputs[] = {&params.nef_fname, &params.truth_fname, &params.seq_fname};
+  for (int i = 0; i < 3; ++i)
+    for (int j = i + 1; j < 3; ++j)
+      if (!outputs[i]->empty() && !outputs[j]->empty() &&
+          same_output_file(*outputs[i], *outputs[j])) {
+        std::fprintf(stderr, msg_outputs_one_file, outputs[i]->c_str(), outputs[j]->c_str());
+        fail(argv);
+      }
 }
