@@ -77,14 +77,14 @@ TEST(OutputFile, TwoNamesOfOneFileAreTold) {
   };
   const Case cases[] = {
       {file, file, true},
-      {file, link, true},                                     // a symbolic link to it
+      {file, link, true},                                                 // a symbolic link to it
       {file, folder + "/./" + fs::path(file).filename().string(), true},  // spelt otherwise
       {missing, folder + "/../" + fs::path(folder).filename().string() + "/output_not_there.txt",
-       true},                                                 // not there yet, one path
+       true},  // not there yet, one path
       {file, missing, false},
       {"output_not_here.txt", "./output_not_here.txt", true},  // relative, not there yet
       {missing, missing + ".2", false},
-      {"/dev/null", "/dev/null", false},                      // written in place, any number
+      {"/dev/null", "/dev/null", false},  // written in place, any number
   };
   for (const Case& c : cases)
     EXPECT_EQ(same_output_file(c.a, c.b), c.same) << c.a << " and " << c.b;
