@@ -86,6 +86,20 @@ bool has_keys(StarReader& reader, const StarItem& loop, std::string_view prefix,
   return true;
 }
 
+// True when a tag stands twice in loop, after leaving a problem naming it: which of the two
+// columns holds the values is anybody's guess, so the loop's rows are not read at all.
+bool has_tag_twice(StarReader& reader, const StarItem& loop) {
+  for (std::size_t i = 0; i < loop.tags.size(); ++i)
+    for (std::size_t j = i + 1; j < loop.tags.size(); ++j)
+      if (loop.tags[i] == loop.tags[j]) {
+        reader.problems.push_back(
+            {false, loop.line,
+             "loop with the tag " + std::string(loop.tags[i]) + " twice: its rows are ignored"});
+        return true;
+      }
+  return false;
+}
+
 std::string_view value_at(const StarItem& loop, std::size_t row, int col) {
   if (col < 0) return ".";
   return loop.values[row * loop.tags.size() + static_cast<std::size_t>(col)];
@@ -96,7 +110,8 @@ void read_sequence(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   const int cols[] = {column(loop, sequence_prefix, names[0]),
                       column(loop, sequence_prefix, names[1]),
                       column(loop, sequence_prefix, names[2])};
-  if (!has_keys(reader, loop, sequence_prefix, cols, names, 3)) return;
+  if (has_tag_twice(reader, loop) || !has_keys(reader, loop, sequence_prefix, cols, names, 3))
+    return;
   const int linking = column(loop, sequence_prefix, "linking");
   for (std::size_t r = 0; r < star_row_count(loop); ++r)
     entry.sequence.push_back({value_at(loop, r, cols[0]), value_at(loop, r, cols[1]),
@@ -111,7 +126,7 @@ void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   const int cols[] = {column(loop, shift_prefix, names[0]), column(loop, shift_prefix, names[1]),
                       residue, column(loop, shift_prefix, names[3]),
                       column(loop, shift_prefix, names[4])};
-  if (!has_keys(reader, loop, shift_prefix, cols, names, 5)) return;
+  if (has_tag_twice(reader, loop) || !has_keys(reader, loop, shift_prefix, cols, names, 5)) return;
   const int uncertainty = column(loop, shift_prefix, "value_uncertainty");
   const int element = column(loop, shift_prefix, "element");
   const int isotope = column(loop, shift_prefix, "isotope_number");

@@ -62,6 +62,7 @@ bool is_nef_text(std::string_view text);
 
 // Reads the molecular system and the first chemical shift list of the first data block of text
 // (frames before any data block count as the first block's). Columns are found by name, in any
-// order. A loop without one of its key columns keeps no rows and leaves a problem naming the
-// column; so do a second _nef_sequence loop and rows of the wrong length.
+// order. A loop without one of its key columns, or with a tag given twice, keeps no rows and
+// leaves a problem naming the column; so do a second _nef_sequence loop and rows of the wrong
+// length.
 NefEntry read_nef_entry(std::string_view text);

@@ -139,6 +139,17 @@ TEST(NefEntry, MissingFramesAndColumnsAreForTheCallerToJudge) {
             "loop without the column _nef_chemical_shift.value: its rows are ignored");
   // The second data block is not read.
   EXPECT_FALSE(no_value.has_molecular_system);
+  // A tag given twice: which column holds the values cannot be told.
+  const NefEntry twice = read_nef_entry(
+      "save_nef_chemical_shift_list_1\n  loop_\n"
+      "    _nef_chemical_shift.chain_code _nef_chemical_shift.sequence_code\n"
+      "    _nef_chemical_shift.residue_name _nef_chemical_shift.atom_name\n"
+      "    _nef_chemical_shift.value _nef_chemical_shift.value\n"
+      "    A 1 ALA CA 52.1 99.0\n  stop_\nsave_\n");
+  EXPECT_TRUE(twice.shifts.empty());
+  ASSERT_EQ(twice.problems.size(), 1u);
+  EXPECT_EQ(twice.problems[0].what,
+            "loop with the tag _nef_chemical_shift.value twice: its rows are ignored");
 }
 
 TEST(NefEntry, ValuesThatAreNoFiniteNumberReadAsNaN) {
