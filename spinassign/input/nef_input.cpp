@@ -195,6 +195,20 @@ void add_row(Reading& reading, std::size_t i) {
   }
 }
 
+// Unassigned spin systems are kept apart by chain and sequence code but named by the code alone;
+// where two chains give one code ("A 109" and "B 109" outside the molecular system), each such
+// spin system is named "chain:code" so that the table and later messages tell them apart.
+void qualify_shared_names(NefInput& input) {
+  std::map<std::string, int> unassigned_named;
+  for (const SpinSystemShifts& spin : input.spins)
+    if (spin.fixed_residue < 0) ++unassigned_named[spin.name];
+  for (std::size_t s = 0; s < input.spins.size(); ++s) {
+    SpinSystemShifts& spin = input.spins[s];
+    if (spin.fixed_residue < 0 && unassigned_named[spin.name] > 1)
+      spin.name = input.chains[s] + ':' + spin.name;
+  }
+}
+
 }  // namespace
 
 NefInput read_nef_input(const std::string& path, std::string_view text,
@@ -230,6 +244,7 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);
   for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
+  qualify_shared_names(input);
   for (const auto& [name, unused] : reading.unused)
     input.messages.push_back(
         format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows, unused.line));

@@ -86,6 +86,23 @@ TEST(NefInput, SpinSystemsSequenceAndRows) {
   EXPECT_EQ(input.messages, messages);
 }
 
+// Rows A 9 and B 9 name no residue: two unassigned spin systems that only their chains tell
+// apart. B 1 shares its code with the fixed residue A 1, which keeps its plain name.
+TEST(NefInput, SharedCodeAcrossChainsIsQualified) {
+  const std::string text = std::string(sample).substr(0, std::string(sample).find("      A   1")) +
+                           "      A   9  .  N  118.0\n"
+                           "      B   9  .  N  121.0\n"
+                           "      A   1  ALA  CA  52.1\n"
+                           "      B   1  .  N  119.0\n"
+                           "      @-  @1  .  N  117.0\n"
+                           "   stop_\nsave_\n";
+  const NefInput input = read_nef_input("t.nef", text, test_statistics());
+  ASSERT_FALSE(input.failed);
+  std::vector<std::string> names;
+  for (const SpinSystemShifts& spin : input.spins) names.push_back(spin.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A:9", "B:9", "1", "1", "@1"}));
+}
+
 TEST(NefInput, Refusals) {
   const std::string list_only =
       std::string(sample).substr(std::string(sample).find("save_nef_chemical"));
