@@ -75,6 +75,10 @@ inline constexpr char msg_unknown_type[] =
     "left open\n";
 inline constexpr char msg_bad_value[] =
     "Warning: the shift of %s %s %s in '%s' line %ld is not a finite number (left out)\n";
+// The bounds are those the suite's other readers refuse misprints by (nmrstar21_row.h).
+inline constexpr char msg_implausible_value[] =
+    "Warning: the shift of %s %s %s in '%s' line %ld, %s ppm, is outside %g..%g ppm (left "
+    "out)\n";
 inline constexpr char msg_duplicate_atom[] =
     "Warning: atom %s of %s is given twice in '%s' (lines %ld and %ld): the first value is "
     "kept\n";

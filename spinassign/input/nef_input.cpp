@@ -7,6 +7,7 @@
 #include "format_text.h"
 #include "messages.h"
 #include "nef_names.h"
+#include "nmrstar21_row.h"
 #include "residue_codes.h"
 
 namespace {
@@ -180,6 +181,16 @@ void add_row(Reading& reading, std::size_t i) {
     if (spin.fixed_residue >= 0) return;  // only the links use a fixed residue's shifts
     UnusedName& unused = reading.unused[text_of(row.atom_name)];
     if (unused.rows++ == 0) unused.line = row.line;
+    return;
+  }
+  // A shift no nucleus of a protein gives is a misprint: the spin system is placed on the rest.
+  // Said of the rows that would be scored, as rows of atoms nothing scores are not used anyway.
+  if (row.value < shift_min || row.value > shift_max) {
+    input.messages.push_back(
+        format_text(msg_implausible_value, text_of(row.chain_code.text).c_str(),
+                    text_of(row.sequence_code.text).c_str(), text_of(row.atom_name).c_str(),
+                    reading.path.c_str(), row.line, text_of(row.value_text).c_str(),
+                    static_cast<double>(shift_min), static_cast<double>(shift_max)));
     return;
   }
   std::map<std::string, long>& lines = copy ? source.copy_lines : source.own_lines;
