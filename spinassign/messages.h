@@ -58,6 +58,9 @@ inline constexpr char msg_not_nef[] =
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_no_molecular_system[] =
     "Error: '%s' has no molecular system (a nef_molecular_system save frame).\n";
+inline constexpr char msg_no_usable_residue[] =
+    "Error: the molecular system of '%s' (line %ld) has no residue that can hold a spin system "
+    "(a standard amino acid other than proline).\n";
 inline constexpr char msg_no_shift_list[] =
     "Error: '%s' has no chemical shift list (a nef_chemical_shift_list save frame).\n";
 inline constexpr char msg_no_spin_system[] =

@@ -251,6 +251,12 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
                             input.nef.sequence[static_cast<std::size_t>(first)].line, row.line));
   }
   read_sequence(path, input);
+  // Without a residue to take a spin system every placement is "left out": no answer at all.
+  bool any_residue = false;
+  for (const SequenceResidue& residue : input.sequence.residues)
+    any_residue = any_residue || can_hold_spin_system(residue);
+  if (!any_residue)
+    return fail(format_text(msg_no_usable_residue, path.c_str(), input.nef.molecular_system_line));
   Reading reading{path, statistics, input, std::move(index), {}, {}, {}, {}};
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);

@@ -121,6 +121,13 @@ TEST(NefInput, Refusals) {
                      " _nef_chemical_shift.sequence_code\n _nef_chemical_shift.atom_name\n"
                      " _nef_chemical_shift.value\n @- @1 QQ 1.0\n stop_\nsave_\n",
        "Error: the shift list of 't.nef' (line 16) gives no spin system to place.\n"},
+      // water and a proline: no residue a spin system could be placed on
+      {"data_nef_x\nsave_nef_molecular_system\n loop_\n _nef_sequence.chain_code\n"
+       " _nef_sequence.sequence_code\n _nef_sequence.residue_name\n A 1 HOH\n A 2 PRO\n"
+       " stop_\nsave_\n" +
+           list_only,
+       "Error: the molecular system of 't.nef' (line 2) has no residue that can hold a spin "
+       "system (a standard amino acid other than proline).\n"},
   };
   for (const auto& c : cases) {
     const NefInput input = read_nef_input("t.nef", c.text, test_statistics());
