@@ -103,6 +103,28 @@ TEST(NefInput, SharedCodeAcrossChainsIsQualified) {
   EXPECT_EQ(names, (std::vector<std::string>{"A:9", "B:9", "1", "1", "@1"}));
 }
 
+// Atom names are read under a spin system's type: GLY has no CB, so a CB named in a glycine
+// is left out with a warning, while a spin system without type keeps it (costing the foreign
+// price wherever it is placed on a glycine).
+TEST(NefInput, AtomTheTypeLacksIsLeftOutOnlyWhenTyped) {
+  const std::string text =
+      std::string(sample).substr(0, std::string(sample).find("save_nef_chemical")) +
+      "save_nef_chemical_shift_list_1\n loop_\n _nef_chemical_shift.chain_code\n"
+      " _nef_chemical_shift.sequence_code\n _nef_chemical_shift.residue_name\n"
+      " _nef_chemical_shift.atom_name\n _nef_chemical_shift.value\n"
+      " @- @1 GLY CA 45.3\n @- @1 GLY CB 30.0\n @- @2 . CA 45.3\n @- @2 . CB 30.0\n"
+      " stop_\nsave_\n";
+  const NefInput input = read_nef_input("t.nef", text, test_statistics());
+  ASSERT_FALSE(input.failed);
+  ASSERT_EQ(input.spins.size(), 2u);
+  EXPECT_EQ(input.spins[0].own.size(), 1u);
+  ASSERT_EQ(input.spins[1].own.size(), 2u);
+  EXPECT_EQ(input.spins[1].own[1].atom, "CB");
+  EXPECT_EQ(input.messages.back(),
+            "Warning: atom name CB in 't.nef' names no atom of the atom list: 1 row(s) left out "
+            "of the scores, the first on line 24\n");
+}
+
 TEST(NefInput, Refusals) {
   const std::string list_only =
       std::string(sample).substr(std::string(sample).find("save_nef_chemical"));
