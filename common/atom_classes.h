@@ -17,6 +17,7 @@ struct ClassFiles {
   const char* unit = nullptr;         // program named in location lines ("spintype")
   const char* atoms_fname = nullptr;  // atom list (spintype -af)
   const char* stats_fname = nullptr;  // statistics file written by shifttally (spintype -sf)
+  bool needs_covariance = true;       // the caller scores covariances: a missing block is said
 };
 
 // The process-wide registry: residue code -> class (-2 while no class is attached), atom key

@@ -308,7 +308,8 @@ void read_stats(FILE* fp, const ClassFiles& files, ClassifierData& data) {
       ResidueStats& stats = data.sdata[c];
       if (stats.H_num + stats.C_num + stats.N_num > 0 && !pass.block_read[c]) {
         stats.cov_missing = 1;
-        std::fprintf(stderr, msg_stats_no_block, pass.class_code[c], pass.fname);
+        if (files.needs_covariance)
+          std::fprintf(stderr, msg_stats_no_block, pass.class_code[c], pass.fname);
       }
     }
   } catch (InputError& refused) {

@@ -14,9 +14,10 @@
 // run. Allocates every class's arrays zero-filled; places every row's values and every
 // covariance value at its atom's index, whatever the order of the rows; moves the atoms
 // without a row behind the others (with a warning each), so that the engines' H, C and N
-// blocks hold only atoms with statistics. Warns about every class that has rows but no
-// covariance block and marks it cov_missing. Throws InputError (input_error.h) on the errors
-// of the file format (class_messages.h); an unopenable file ends the run (guarded open).
+// blocks hold only atoms with statistics. Marks every class that has rows but no covariance
+// block cov_missing, with a warning when files.needs_covariance. Throws InputError (input_error.h)
+// on the errors of the file format (class_messages.h); an unopenable file ends the run (guarded
+// open).
 void read_stats(const ClassFiles& files, ClassifierData& data);
 
 // The same over the open statistics file fp (named files.stats_fname in messages; it must be

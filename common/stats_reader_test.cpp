@@ -33,10 +33,12 @@ struct Loaded {
   ClassifierData data;
 };
 
-void load(Loaded& l, const std::string& atoms, const std::string& stats) {
+void load(Loaded& l, const std::string& atoms, const std::string& stats,
+          bool needs_covariance = true) {
   l.atoms_path = write_temp_file("stats_atoms.in", atoms);
   l.stats_path = write_temp_file("stats.out", stats);
-  const ClassFiles files{"common_test", l.atoms_path.c_str(), l.stats_path.c_str()};
+  const ClassFiles files{"common_test", l.atoms_path.c_str(), l.stats_path.c_str(),
+                         needs_covariance};
   read_cs_to_analyse(files, l.data);
   read_stats(files, l.data);
 }
@@ -78,18 +80,22 @@ TEST(StatsReader, SelectedRowsAndTheirMatrixLinesAndColumnsAreKept) {
   EXPECT_EQ(ala.cov_missing + gly.cov_missing, 0);
 }
 
+// Said only to a caller that scores covariances; marked either way.
 TEST(StatsReader, ClassWithRowsButNoBlockIsReportedAndMarked) {
-  Loaded l;
-  testing::internal::CaptureStderr();
-  load(l, "ALA HA H\nGLY HA2 H\n",
-       header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("GLY", "HA2", 'H', 0.0, 0.0, 0.0) +
-           block("ALA", 1, 0.16));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Warning: no covariance block for amino acid 'GLY' in stat file '" + l.stats_path +
-                "'; its MVND probabilities are 0.\n");
-  EXPECT_EQ(l.data.sdata[0].cov_missing, 0);
-  EXPECT_EQ(l.data.sdata[1].cov_missing, 1);
-  EXPECT_EQ(l.data.sdata[1].std_dev[0], 0.0);
+  for (const bool needs_covariance : {true, false}) {
+    Loaded l;
+    testing::internal::CaptureStderr();
+    load(l, "ALA HA H\nGLY HA2 H\n",
+         header + row("ALA", "HA", 'H', 4.3, 0.4, 5.0) + row("GLY", "HA2", 'H', 0.0, 0.0, 0.0) +
+             block("ALA", 1, 0.16),
+         needs_covariance);
+    const std::string warning = "Warning: no covariance block for amino acid 'GLY' in stat file '" +
+                                l.stats_path + "'; its MVND probabilities are 0.\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), needs_covariance ? warning : "");
+    EXPECT_EQ(l.data.sdata[0].cov_missing, 0);
+    EXPECT_EQ(l.data.sdata[1].cov_missing, 1);
+    EXPECT_EQ(l.data.sdata[1].std_dev[0], 0.0);
+  }
 }
 
 TEST(StatsReader, ResidueWithRowsMustBeInTheAtomList) {

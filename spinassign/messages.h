@@ -58,6 +58,9 @@ inline constexpr char msg_not_nef[] =
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";
 inline constexpr char msg_no_molecular_system[] =
     "Error: '%s' has no molecular system (a nef_molecular_system save frame).\n";
+inline constexpr char msg_no_usable_residue[] =
+    "Error: the molecular system of '%s' (line %ld) has no residue that can hold a spin system "
+    "(a standard amino acid other than proline).\n";
 inline constexpr char msg_no_shift_list[] =
     "Error: '%s' has no chemical shift list (a nef_chemical_shift_list save frame).\n";
 inline constexpr char msg_no_spin_system[] =
@@ -75,6 +78,10 @@ inline constexpr char msg_unknown_type[] =
     "left open\n";
 inline constexpr char msg_bad_value[] =
     "Warning: the shift of %s %s %s in '%s' line %ld is not a finite number (left out)\n";
+// The bounds are those the suite's other readers refuse misprints by (nmrstar21_row.h).
+inline constexpr char msg_implausible_value[] =
+    "Warning: the shift of %s %s %s in '%s' line %ld, %s ppm, is outside %g..%g ppm (left "
+    "out)\n";
 inline constexpr char msg_duplicate_atom[] =
     "Warning: atom %s of %s is given twice in '%s' (lines %ld and %ld): the first value is "
     "kept\n";

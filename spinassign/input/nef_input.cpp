@@ -7,6 +7,7 @@
 #include "format_text.h"
 #include "messages.h"
 #include "nef_names.h"
+#include "nmrstar21_row.h"
 #include "residue_codes.h"
 
 namespace {
@@ -182,6 +183,16 @@ void add_row(Reading& reading, std::size_t i) {
     if (unused.rows++ == 0) unused.line = row.line;
     return;
   }
+  // A shift no nucleus of a protein gives is a misprint: the spin system is placed on the rest.
+  // Said of the rows that would be scored, as rows of atoms nothing scores are not used anyway.
+  if (row.value < shift_min || row.value > shift_max) {
+    input.messages.push_back(
+        format_text(msg_implausible_value, text_of(row.chain_code.text).c_str(),
+                    text_of(row.sequence_code.text).c_str(), text_of(row.atom_name).c_str(),
+                    reading.path.c_str(), row.line, text_of(row.value_text).c_str(),
+                    static_cast<double>(shift_min), static_cast<double>(shift_max)));
+    return;
+  }
   std::map<std::string, long>& lines = copy ? source.copy_lines : source.own_lines;
   for (const std::string& name : names) {
     auto [it, added] = lines.emplace(name, row.line);
@@ -192,6 +203,20 @@ void add_row(Reading& reading, std::size_t i) {
       continue;
     }
     (copy ? spin.previous : spin.own).push_back({name, row.value});
+  }
+}
+
+// Unassigned spin systems are kept apart by chain and sequence code but named by the code alone;
+// where two chains give one code ("A 109" and "B 109" outside the molecular system), each such
+// spin system is named "chain:code" so that the table and later messages tell them apart.
+void qualify_shared_names(NefInput& input) {
+  std::map<std::string, int> unassigned_named;
+  for (const SpinSystemShifts& spin : input.spins)
+    if (spin.fixed_residue < 0) ++unassigned_named[spin.name];
+  for (std::size_t s = 0; s < input.spins.size(); ++s) {
+    SpinSystemShifts& spin = input.spins[s];
+    if (spin.fixed_residue < 0 && unassigned_named[spin.name] > 1)
+      spin.name = input.chains[s] + ':' + spin.name;
   }
 }
 
@@ -226,10 +251,17 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
                             input.nef.sequence[static_cast<std::size_t>(first)].line, row.line));
   }
   read_sequence(path, input);
+  // Without a residue to take a spin system every placement is "left out": no answer at all.
+  bool any_residue = false;
+  for (const SequenceResidue& residue : input.sequence.residues)
+    any_residue = any_residue || can_hold_spin_system(residue);
+  if (!any_residue)
+    return fail(format_text(msg_no_usable_residue, path.c_str(), input.nef.molecular_system_line));
   Reading reading{path, statistics, input, std::move(index), {}, {}, {}, {}};
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);
   for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
+  qualify_shared_names(input);
   for (const auto& [name, unused] : reading.unused)
     input.messages.push_back(
         format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows, unused.line));

@@ -1,8 +1,9 @@
 // A NEF file as the placement's input: the molecular system as the sequence, and the first
 // shift list as spin systems. Rows of a residue of the sequence make a fixed spin system (the
 // user's own assignment); every other row belongs to an unassigned spin system named by its
-// sequence code ("@12" own atoms, "@12-1" the i-1 copies). NEF atom names are read as the atom
-// list's names; what cannot be used is said in warnings. Never ends the program.
+// sequence code ("@12" own atoms, "@12-1" the i-1 copies; "A:109" and "B:109" where two chains
+// give one code). NEF atom names are read as the atom list's names; what cannot be used is said
+// in warnings. Never ends the program.
 #pragma once
 
 #include <string>

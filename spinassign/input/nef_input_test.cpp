@@ -86,6 +86,45 @@ TEST(NefInput, SpinSystemsSequenceAndRows) {
   EXPECT_EQ(input.messages, messages);
 }
 
+// Rows A 9 and B 9 name no residue: two unassigned spin systems that only their chains tell
+// apart. B 1 shares its code with the fixed residue A 1, which keeps its plain name.
+TEST(NefInput, SharedCodeAcrossChainsIsQualified) {
+  const std::string text = std::string(sample).substr(0, std::string(sample).find("      A   1")) +
+                           "      A   9  .  N  118.0\n"
+                           "      B   9  .  N  121.0\n"
+                           "      A   1  ALA  CA  52.1\n"
+                           "      B   1  .  N  119.0\n"
+                           "      @-  @1  .  N  117.0\n"
+                           "   stop_\nsave_\n";
+  const NefInput input = read_nef_input("t.nef", text, test_statistics());
+  ASSERT_FALSE(input.failed);
+  std::vector<std::string> names;
+  for (const SpinSystemShifts& spin : input.spins) names.push_back(spin.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"A:9", "B:9", "1", "1", "@1"}));
+}
+
+// Atom names are read under a spin system's type: GLY has no CB, so a CB named in a glycine
+// is left out with a warning, while a spin system without type keeps it (costing the foreign
+// price wherever it is placed on a glycine).
+TEST(NefInput, AtomTheTypeLacksIsLeftOutOnlyWhenTyped) {
+  const std::string text =
+      std::string(sample).substr(0, std::string(sample).find("save_nef_chemical")) +
+      "save_nef_chemical_shift_list_1\n loop_\n _nef_chemical_shift.chain_code\n"
+      " _nef_chemical_shift.sequence_code\n _nef_chemical_shift.residue_name\n"
+      " _nef_chemical_shift.atom_name\n _nef_chemical_shift.value\n"
+      " @- @1 GLY CA 45.3\n @- @1 GLY CB 30.0\n @- @2 . CA 45.3\n @- @2 . CB 30.0\n"
+      " stop_\nsave_\n";
+  const NefInput input = read_nef_input("t.nef", text, test_statistics());
+  ASSERT_FALSE(input.failed);
+  ASSERT_EQ(input.spins.size(), 2u);
+  EXPECT_EQ(input.spins[0].own.size(), 1u);
+  ASSERT_EQ(input.spins[1].own.size(), 2u);
+  EXPECT_EQ(input.spins[1].own[1].atom, "CB");
+  EXPECT_EQ(input.messages.back(),
+            "Warning: atom name CB in 't.nef' names no atom of the atom list: 1 row(s) left out "
+            "of the scores, the first on line 24\n");
+}
+
 TEST(NefInput, Refusals) {
   const std::string list_only =
       std::string(sample).substr(std::string(sample).find("save_nef_chemical"));
@@ -104,6 +143,13 @@ TEST(NefInput, Refusals) {
                      " _nef_chemical_shift.sequence_code\n _nef_chemical_shift.atom_name\n"
                      " _nef_chemical_shift.value\n @- @1 QQ 1.0\n stop_\nsave_\n",
        "Error: the shift list of 't.nef' (line 16) gives no spin system to place.\n"},
+      // water and a proline: no residue a spin system could be placed on
+      {"data_nef_x\nsave_nef_molecular_system\n loop_\n _nef_sequence.chain_code\n"
+       " _nef_sequence.sequence_code\n _nef_sequence.residue_name\n A 1 HOH\n A 2 PRO\n"
+       " stop_\nsave_\n" +
+           list_only,
+       "Error: the molecular system of 't.nef' (line 2) has no residue that can hold a spin "
+       "system (a standard amino acid other than proline).\n"},
   };
   for (const auto& c : cases) {
     const NefInput input = read_nef_input("t.nef", c.text, test_statistics());

@@ -41,7 +41,8 @@ bool same_rows(const ShiftStatistics& a, const ShiftStatistics& b) {
 }  // namespace
 
 StatisticsRead read_shift_statistics(const std::string& stats_path, const std::string& atoms_path) {
-  const ClassFiles files{"spinassign", atoms_path.c_str(), stats_path.c_str()};
+  // The placement scores each atom on its own: a missing covariance block takes nothing away.
+  const ClassFiles files{"spinassign", atoms_path.c_str(), stats_path.c_str(), false};
   ClassifierData data;
   StatisticsRead read;
   try {
