@@ -298,18 +298,17 @@ class Evaluation:
     def classify_known_class(self, atoms, mode):
         """The ceiling of -ss: each spin system with a carbon shift and a known class (from its
         entry's deposited shifts) scored under that class's statistics file alone, the others
-        under the usual file, as -ss does."""
+        under the usual file, as -ss does (their hits are the plain run's, which came first)."""
         atom_file, tests = self.prepared[atoms]
+        plain = iter(self.hits[Row(Run(atoms, mode, 0, False, False), "report")])
 
         def one(test):
             cmd = [os.path.join(self.args.bin, "spintype"), "-af", atom_file, "-" + mode]
             prefix = self.structure_prefix(atoms, test.fold, 0)
-            files = {None: self.stats_file(atoms, test.fold, 0)}
-            files.update((c, prefix + "." + c) for c in ("helix", "strand", "coil"))
             rankings = {}
-            for c, path in files.items():
+            for c in ("helix", "strand", "coil"):
                 with open(test.stream) as f:
-                    result = run(cmd + ["-sf", path], stdin=f, check=False)
+                    result = run(cmd + ["-sf", prefix + "." + c], stdin=f, check=False)
                 rankings[c] = parse_report(result.stdout.decode() if result.returncode == 0
                                            else "")[0]
             return test, rankings
@@ -319,8 +318,11 @@ class Evaluation:
             for test, rankings in pool.map(one, tests):
                 for record, (residue, counts, c) in enumerate(
                         zip(test.truth, test.counts, test.classes), start=1):
-                    known = c if counts[1] > 0 else None
-                    hits.append((LETTER[residue], rankings[known].get(record, []), counts))
+                    plain_hit = next(plain)
+                    if c is None or counts[1] == 0:
+                        hits.append(plain_hit)
+                    else:
+                        hits.append((LETTER[residue], rankings[c].get(record, []), counts))
         self.hits[Row(Run(atoms, mode, 0, False, False, True), "known class")] = hits
 
     def top1(self, row):
