@@ -1,0 +1,76 @@
+// Peak lists as a spectrometer's users pick them: a spectrum's peaks, each at one position per
+// dimension (ppm), with its height and volume where the picking software gave them, and the
+// assignment each dimension carries. The same records come from a NEF file (nef_nmr_spectrum
+// save frames) and from Sparky .list files, and are written back to both; the grouping of peaks
+// into spin systems works on them alone.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The triple-resonance experiments whose peaks sit at one amide (H, N) and show carbons of that
+// residue (own) or of the one before it (i-1), and the 15N HSQC that gives the amides.
+enum class Experiment {
+  unknown,
+  hsqc,      // H, N of every amide (and side-chain NH2, Arg NE, Trp NE1)
+  hnca,      // CA own and i-1
+  hncoca,    // HN(CO)CA: CA i-1
+  hncacb,    // HNCACB / CBCANH: CA, CB own and i-1; CA and CB of opposite sign
+  cbcaconh,  // CBCA(CO)NH / HN(CO)CACB: CA, CB i-1
+  hnco,      // C i-1
+  hncaco,    // HN(CA)CO: C own and i-1
+};
+
+// The nucleus a dimension measures.
+enum class Nucleus { unknown, h, c, n };
+
+// One dimension of a spectrum.
+struct PeakDimension {
+  Nucleus nucleus = Nucleus::unknown;
+  std::string axis_code;  // as the file writes it ("1H", "13C", "15N", "Hn"), or as told
+                          // from labels or value ranges for a Sparky list ("1H" ...)
+};
+
+// What one dimension of a peak is assigned to; every field "." when it is not assigned.
+struct PeakAtom {
+  std::string chain_code = ".";     // chain (A), or a spin system's group ("@-", "#13")
+  std::string sequence_code = ".";  // residue's code ("12"), or a spin system's ("@12", "@12-1")
+  std::string residue_name = ".";   // residue name (TYR), "." for a spin system without type
+  std::string atom_name = ".";      // NEF atom name (H, N, CA, CB, C)
+};
+
+inline constexpr double no_intensity = std::numeric_limits<double>::quiet_NaN();
+
+struct Peak {
+  std::string id;                  // NEF peak_id, or the Sparky row's number from 1
+  std::vector<double> position;    // ppm, one per dimension of the list
+  double height = no_intensity;    // signed; NaN when not given
+  double volume = no_intensity;    // NaN when not given
+  std::vector<PeakAtom> assigned;  // one per dimension
+  long line = 0;                   // line of the row in its file
+};
+
+struct PeakList {
+  std::string name;             // NEF frame name (nef_nmr_spectrum_hnca), or the file name
+  std::string experiment_type;  // as the file names it ('15N HSQC/HMQC', HNcoCA), or the
+                                // user's EXP of -peaks for a Sparky list
+  Experiment experiment = Experiment::unknown;
+  std::vector<PeakDimension> dimensions;
+  std::vector<Peak> peaks;  // in file order
+  std::string file;         // the file the list came from, as the user named it
+  long line = 0;            // line where the list starts (its save frame, or the header)
+};
+
+// The experiment a name stands for: CcpNmr's experiment_type values ("15N HSQC/HMQC", "HNCA",
+// "HNcoCA", "HNCA/CB", "HNcoCA/CB", "HNCO", "HNcaCO"), the common spellings ("HNCACB", "CBCANH",
+// "CBCA(CO)NH", "HN(CO)CACB", "HN(CO)CA", "HN(CA)CO", "HSQC") and the command line's short names
+// (hsqc, hnca, hncoca, hncacb, cbcaconh, hnco, hncaco), in any case; unknown otherwise.
+Experiment experiment_from_name(std::string_view name);
+
+// The command line's short name of an experiment ("hncacb"); "unknown" for unknown.
+const char* experiment_short_name(Experiment experiment);
+
+// The number of dimensions an experiment's peaks have: 2 for the HSQC, 3 for the others.
+int experiment_dimensions(Experiment experiment);
