@@ -7,6 +7,7 @@
 #                   sequential assignment (docs/assignment.md); EVALUATE_PARTS picks one
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 #   make format   - formats every C++ file as .clang-format says; make check-format only checks
+#   make statistics - rebuilds the shipped statistics of data/statistics/ from ../shared/bmrb
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 # Seconds per harness: a long run with make fuzz, a smoke run within make test.
@@ -14,7 +15,7 @@ FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 3
 
 .PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
-	demo install bench evaluate format check-format clean
+	demo install bench evaluate statistics format check-format clean
 
 all: build
 
@@ -77,6 +78,11 @@ evaluate: build
 	@scripts/install-deps.sh python3 python3-matplotlib
 	$(if $(filter classification,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS))
 	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
+
+# The shipped statistics (data/statistics/README.md); fails when ../shared/bmrb is absent.
+statistics: configure
+	cmake --build build -j $(JOBS) --target shifttally
+	scripts/make-statistics.sh build/bin
 
 format:
 	@scripts/install-deps.sh clang-format

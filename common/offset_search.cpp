@@ -1,5 +1,7 @@
 #include "offset_search.h"
 
+#include "format_text.h"
+
 namespace {
 
 constexpr double negligible_log = -69.0;  // log(1e-30)
@@ -31,8 +33,12 @@ void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream) {
   if (offsets.nitrogen_shifts < reref_min_shifts)
     std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
                  reref_min_shifts, "15N");
+  std::fputs(offsets_line(offsets).c_str(), line_stream);
+}
+
+std::string offsets_line(const ReferencingOffsets& offsets) {
   // Adding 0.0 turns a rounded -0.0 into +0.0.
   const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
-  std::fprintf(line_stream, reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
-               offsets.spin_systems);
+  return format_text(reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
+                     offsets.spin_systems);
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 // Fewest shifts of a nucleus in the input for an offset to be estimated; with fewer, that
@@ -159,3 +160,6 @@ void search_offsets(const OffsetTerms& terms, bool fit_carbon, bool fit_nitrogen
 // reref_line on line_stream (a program's report, or standard error where its output has no
 // place for it). Offsets are rounded before printing, so -0.001 ppm reads +0.00.
 void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream);
+
+// The reref_line of offsets, rounded as write_offsets prints it.
+std::string offsets_line(const ReferencingOffsets& offsets);

@@ -15,6 +15,7 @@
 #include "options.h"
 #include "output/assigned_nef.h"
 #include "output/assignment_table.h"
+#include "output/html_report.h"
 #include "output_file.h"
 #include "program_name.h"
 #include "replace_file.h"
@@ -39,14 +40,28 @@ void warn_about_surplus(const NefInput& input) {
 }
 
 // -reref: estimates the offsets of input's spin systems, says them on standard error (with a
-// warning for a nucleus with too few shifts) and subtracts them from spins.
-void rereference(const ShiftStatistics& statistics, const StructureStatistics* structure,
-                 const NefInput& input, const AssignOptions& options,
-                 std::vector<SpinSystemShifts>& spins) {
+// warning for a nucleus with too few shifts) and subtracts them from spins; returns them.
+ReferencingOffsets rereference(const ShiftStatistics& statistics,
+                               const StructureStatistics* structure, const NefInput& input,
+                               const AssignOptions& options, std::vector<SpinSystemShifts>& spins) {
   const ReferencingOffsets offsets =
       estimate_offsets(statistics, structure, input.spins, input.sequence, options.energy);
   write_offsets(offsets, stderr);
   subtract_offsets(spins, statistics, offsets);
+  return offsets;
+}
+
+// The -html report of the run, its settings with the offsets -reref found.
+std::string report_text(const NefInput& input, const std::vector<SpinOutcome>& outcomes,
+                        const AssignOptions& options, const ReferencingOffsets* offsets) {
+  ReportContext context{options.nef_fname, report_settings(options), options.energy.noise_c};
+  if (offsets != nullptr) {
+    std::string line = offsets_line(*offsets);  // "# referencing offsets: C ...\n"
+    line = line.substr(line.find(": ") + 2);
+    line.pop_back();
+    context.settings.push_back({"referencing offsets subtracted", line});
+  }
+  return html_report(input, outcomes, context);
 }
 
 }  // namespace
@@ -66,7 +81,12 @@ int main(int argc, char** argv) {
     std::fputs((command.message + usage_text(name)).c_str(), stderr);
     return 1;
   }
-  const AssignOptions& options = command.options;
+  AssignOptions options = command.options;
+  const std::string shipped_error = apply_shipped_defaults(options);
+  if (!shipped_error.empty()) {
+    std::fputs(shipped_error.c_str(), stderr);
+    return 1;
+  }
 
   const StatisticsRead statistics = read_shift_statistics(options.stats_fname, options.atoms_fname);
   if (!statistics.error.empty()) {
@@ -94,7 +114,8 @@ int main(int argc, char** argv) {
   if (input.failed) return 1;
   warn_about_surplus(input);
   std::vector<SpinSystemShifts> spins = input.spins;
-  if (options.reref) rereference(statistics.statistics, by_structure, input, options, spins);
+  ReferencingOffsets offsets;
+  if (options.reref) offsets = rereference(statistics.statistics, by_structure, input, options, spins);
 
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
@@ -111,9 +132,16 @@ int main(int argc, char** argv) {
 
   std::fputs(assignment_table(input, outcomes).c_str(), stdout);
   if (stdout_status(0) != 0) return 1;
-  if (!options.output_fname.empty() &&
-      !replace_file(options.output_fname, assigned_nef_text(text, input, outcomes))) {
-    std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());
+  // The NEF file and the report are written whole before either replaces an earlier one.
+  std::vector<FileText> files;
+  if (!options.output_fname.empty())
+    files.push_back({options.output_fname, assigned_nef_text(text, input, outcomes)});
+  if (!options.html_fname.empty())
+    files.push_back({options.html_fname, report_text(input, outcomes, options,
+                                                     options.reref ? &offsets : nullptr)});
+  const int failed = replace_files(files);
+  if (failed >= 0) {
+    std::fprintf(stderr, msg_cannot_write, files[failed].path.c_str());
     return 1;
   }
   return 0;

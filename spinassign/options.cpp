@@ -6,6 +6,8 @@
 #include "format_text.h"
 #include "messages.h"
 #include "option_values.h"
+#include "output_file.h"
+#include "shipped_data.h"
 
 namespace {
 
@@ -43,6 +45,8 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
     options.atoms_fname = value;
   else if (option == "-o")
     options.output_fname = value;
+  else if (option == "-html")
+    options.html_fname = value;
   else if (option == "-ss")
     options.structure_prefix = value;
   else if (option == "-noise") {
@@ -61,7 +65,7 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
 
 // Options whose value names a file (or, for -ss, the files' prefix).
 bool takes_file(const std::string& arg) {
-  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss";
+  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-html" || arg == "-ss";
 }
 
 bool takes_value(const std::string& arg) {
@@ -90,6 +94,8 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
     if (arg == "-reref") {
       options.reref = true;
+    } else if (arg == "-noss") {
+      options.no_structure = true;
     } else if (takes_value(arg)) {
       // An empty name (an unset shell variable) is no name: taken as none, it would drop an
       // output or the -ss statistics without a word.
@@ -106,8 +112,55 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     }
   }
   if (options.nef_fname.empty()) return fail(msg_no_input);
-  if (options.stats_fname.empty() || options.atoms_fname.empty()) return fail(msg_missing_stats);
+  if (options.no_structure && !options.structure_prefix.empty()) return fail(msg_ss_and_noss);
+  if (!options.output_fname.empty() && !options.html_fname.empty() &&
+      same_output_file(options.output_fname, options.html_fname))
+    return fail(format_text(msg_outputs_one_file, options.output_fname.c_str(),
+                            options.html_fname.c_str()));
   return line;
+}
+
+std::string apply_shipped_defaults(AssignOptions& options) {
+  const bool shipped_classes =
+      options.stats_fname.empty() && options.structure_prefix.empty() && !options.no_structure;
+  const struct {
+    std::string& name;
+    const ShippedFile& file;
+    const char* option;
+    const char* placeholder;
+    bool wanted;
+  } defaults[] = {
+      {options.stats_fname, shipped_backbone_statistics, "-sf", "file", options.stats_fname.empty()},
+      {options.structure_prefix, shipped_backbone_classes, "-ss", "prefix", shipped_classes},
+      {options.atoms_fname, shipped_backbone_atoms, "-af", "file", options.atoms_fname.empty()},
+  };
+  for (const auto& d : defaults) {
+    if (!d.wanted) continue;
+    const ShippedLookup found = find_shipped_file(d.file, d.option, d.placeholder);
+    if (found.path.empty()) return found.error;
+    d.name = found.path;
+  }
+  return {};
+}
+
+std::vector<ReportSetting> report_settings(const AssignOptions& options) {
+  const std::string classes =
+      options.structure_prefix.empty()
+          ? std::string(options.no_structure ? "none (-noss)" : "none")
+          : options.structure_prefix + ".helix, .strand, .coil";
+  return {
+      {"NEF file", options.nef_fname},
+      {"statistics (-sf)", options.stats_fname},
+      {"statistics by secondary structure (-ss)", classes},
+      {"atom list (-af)", options.atoms_fname},
+      {"noise between experiments (-noise)",
+       format_text("%g ppm 13C and 15N, %g ppm 1H", options.energy.noise_c, options.energy.noise_h)},
+      {"searches (-runs, -steps)", format_text("%d of %d moves per spin system", options.search.runs,
+                                               options.search.steps_per_spin)},
+      {"seed (-seed)", format_text("%llu", static_cast<unsigned long long>(options.search.seed))},
+      {"re-referencing (-reref)", options.reref ? "on" : "off"},
+      {"program", format_text("spinassign %s", spinassign_release)},
+  };
 }
 
 std::string usage_text(const char* name) {

@@ -32,6 +32,28 @@ TEST(Options, ValuesAndDefaults) {
   EXPECT_EQ(defaults.energy.noise_c, 0.2);
 }
 
+TEST(Options, ShippedFilesForWhatIsNotGiven) {
+  AssignOptions shipped = parse({"in.nef"}).options;
+  EXPECT_EQ(apply_shipped_defaults(shipped), "");
+  const auto ends_with = [](const std::string& path, const std::string& end) {
+    return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+  };
+  EXPECT_TRUE(ends_with(shipped.stats_fname, "statistics/backbone.txt")) << shipped.stats_fname;
+  EXPECT_TRUE(ends_with(shipped.structure_prefix, "statistics/backbone")) << shipped.structure_prefix;
+  EXPECT_TRUE(ends_with(shipped.atoms_fname, "atoms_backbone.in")) << shipped.atoms_fname;
+  // A statistics file of the user's own gets no class files; -noss turns the shipped ones off.
+  AssignOptions own = parse({"-sf", "s.txt", "in.nef"}).options;
+  EXPECT_EQ(apply_shipped_defaults(own), "");
+  EXPECT_EQ(own.stats_fname, "s.txt");
+  EXPECT_EQ(own.structure_prefix, "");
+  EXPECT_TRUE(ends_with(own.atoms_fname, "atoms_backbone.in"));
+  AssignOptions plain = parse({"-noss", "-af", "a.in", "in.nef"}).options;
+  EXPECT_EQ(apply_shipped_defaults(plain), "");
+  EXPECT_EQ(plain.structure_prefix, "");
+  EXPECT_EQ(plain.atoms_fname, "a.in");
+  EXPECT_TRUE(ends_with(plain.stats_fname, "statistics/backbone.txt"));
+}
+
 TEST(Options, HelpAndVersionDecideFirst) {
   EXPECT_EQ(parse({"-x", "-h"}).action, CommandAction::fail);
   EXPECT_EQ(parse({"--help", "-x"}).action, CommandAction::help);
@@ -44,7 +66,10 @@ TEST(Options, Refusals) {
     const char* message;
   } cases[] = {
       {{"-sf", "s", "-af", "a"}, "Error: no NEF file given.\n"},
-      {{"-sf", "s", "in.nef"}, "Error: -sf stats_file and -af atom_list are mandatory.\n"},
+      {{"-ss", "p", "-noss", "in.nef"}, "Error: -ss and -noss cannot be given together.\n"},
+      {{"-o", "out", "-html", "./out", "in.nef"},
+       "Error: the outputs 'out' and './out' are one file; give each output its own name.\n"},
+      {{"-html", "", "in.nef"}, "Error: you should provide a value for the '-html' option.\n"},
       {{"-sf", "s", "-af", "a", "x.nef", "y.nef"},
        "Error: only one NEF file can be given ('x.nef' and 'y.nef').\n"},
       {{"-sf"}, "Error: you should provide a value for the '-sf' option.\n"},
