@@ -14,7 +14,7 @@ PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
+.PHONY: all deps browser-deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
 	demo install bench evaluate statistics format check-format clean
 
 all: build
@@ -32,10 +32,14 @@ build-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
-test-normal: build
+# The report's browser test needs Chromium (Debian package chromium); it is skipped without it.
+browser-deps:
+	@scripts/install-deps.sh chromium || echo "Chromium is not installed: the report's browser test is skipped."
+
+test-normal: build browser-deps
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
-test-asan: build-asan
+test-asan: build-asan browser-deps
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # The harnesses need clang and its libFuzzer runtime (Debian: clang, libclang-rt-14-dev), in a
