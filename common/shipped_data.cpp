@@ -55,7 +55,7 @@ ShippedLookup find_shipped_file(const ShippedFile& file, const char* option,
     }
     tried += "  " + candidate + file.probe + "\n";
   }
-  lookup.error = format_text(msg_shipped_missing, option, file.what, tried.c_str(), option,
-                             placeholder);
+  lookup.error =
+      format_text(msg_shipped_missing, option, file.what, tried.c_str(), option, placeholder);
   return lookup;
 }

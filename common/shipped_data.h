@@ -24,9 +24,9 @@ struct ShippedFile {
 
 inline constexpr ShippedFile shipped_backbone_statistics{
     "statistics/backbone.txt", "data/statistics/backbone.txt", "", "backbone statistics"};
-inline constexpr ShippedFile shipped_backbone_classes{
-    "statistics/backbone", "data/statistics/backbone", ".helix",
-    "backbone statistics by secondary structure"};
+inline constexpr ShippedFile shipped_backbone_classes{"statistics/backbone",
+                                                      "data/statistics/backbone", ".helix",
+                                                      "backbone statistics by secondary structure"};
 inline constexpr ShippedFile shipped_backbone_atoms{
     "atoms_backbone.in", "examples/atoms_backbone.in", "", "backbone atom list"};
 

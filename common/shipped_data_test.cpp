@@ -23,7 +23,8 @@ TEST(ShippedData, TheErrorNamesEveryPathTried) {
   EXPECT_EQ(found.path, "");
   EXPECT_EQ(found.error,
             "Error: no -sf given, and the shipped absent statistics is in none of the places "
-            "looked in:\n  " + candidates[0] + "\n  " + candidates[1] +
+            "looked in:\n  " +
+                candidates[0] + "\n  " + candidates[1] +
                 "\nName one with -sf file, or reinstall the suite.\n");
 }
 

@@ -12,7 +12,8 @@
 #   5. the summary scores each method against the truth;
 #   6. spinlister -nef simulates the held-out entry's spin systems as triple-resonance
 #      experiments give them (own and i-1 CA/CB with H and N, some noise) and spinassign
-#      places them on the sequence, scored against the simulator's truth.
+#      places them on the sequence, scored against the simulator's truth, and writes its
+#      report (report.html, one page to open in any browser).
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -70,7 +71,7 @@ awk '$1 ~ /^#/ || $2 == "H" || $2 == "N" || $2 == "CA" || $2 == "CB"' \
   -truth truth_nef.tsv "$entries/$held_out"
 start=$(date +%s.%N)
 "$bin/spinassign" -sf stats_backbone.txt -af "$root/examples/atoms_backbone.in" \
-  -o assigned.nef spin_systems.nef >assignment.tsv
+  -o assigned.nef -html report.html spin_systems.nef >assignment.tsv
 end=$(date +%s.%N)
 awk -F'\t' -v seconds="$(awk "BEGIN{print $end-$start}")" '
   NR == FNR { truth[$1] = $3; next }
@@ -87,3 +88,7 @@ echo "  sequence.txt                             the held-out protein's sequence
 echo "  table_syn12.tsv                          shift table of the held-out entry (starsheet)"
 echo "  spin_systems.nef, truth_nef.tsv          simulated spin systems and their truth (spinlister -nef)"
 echo "  assignment.tsv, assigned.nef             their placement on the sequence (spinassign)"
+echo "  report.html                              the placement's report, one page (spinassign -html)"
+echo
+echo "The assignment report, to open in a browser: $out/report.html"
+echo "Your own NEF file, with the statistics shipped with the programs: $bin/spinassign -html report.html your.nef > table.tsv"

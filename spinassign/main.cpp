@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
   warn_about_surplus(input);
   std::vector<SpinSystemShifts> spins = input.spins;
   ReferencingOffsets offsets;
-  if (options.reref) offsets = rereference(statistics.statistics, by_structure, input, options, spins);
+  if (options.reref)
+    offsets = rereference(statistics.statistics, by_structure, input, options, spins);
 
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
@@ -137,8 +138,8 @@ int main(int argc, char** argv) {
   if (!options.output_fname.empty())
     files.push_back({options.output_fname, assigned_nef_text(text, input, outcomes)});
   if (!options.html_fname.empty())
-    files.push_back({options.html_fname, report_text(input, outcomes, options,
-                                                     options.reref ? &offsets : nullptr)});
+    files.push_back({options.html_fname,
+                     report_text(input, outcomes, options, options.reref ? &offsets : nullptr)});
   const int failed = replace_files(files);
   if (failed >= 0) {
     std::fprintf(stderr, msg_cannot_write, files[failed].path.c_str());

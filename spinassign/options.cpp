@@ -130,7 +130,8 @@ std::string apply_shipped_defaults(AssignOptions& options) {
     const char* placeholder;
     bool wanted;
   } defaults[] = {
-      {options.stats_fname, shipped_backbone_statistics, "-sf", "file", options.stats_fname.empty()},
+      {options.stats_fname, shipped_backbone_statistics, "-sf", "file",
+       options.stats_fname.empty()},
       {options.structure_prefix, shipped_backbone_classes, "-ss", "prefix", shipped_classes},
       {options.atoms_fname, shipped_backbone_atoms, "-af", "file", options.atoms_fname.empty()},
   };
@@ -144,19 +145,19 @@ std::string apply_shipped_defaults(AssignOptions& options) {
 }
 
 std::vector<ReportSetting> report_settings(const AssignOptions& options) {
-  const std::string classes =
-      options.structure_prefix.empty()
-          ? std::string(options.no_structure ? "none (-noss)" : "none")
-          : options.structure_prefix + ".helix, .strand, .coil";
+  const std::string classes = options.structure_prefix.empty()
+                                  ? std::string(options.no_structure ? "none (-noss)" : "none")
+                                  : options.structure_prefix + ".helix, .strand, .coil";
   return {
       {"NEF file", options.nef_fname},
       {"statistics (-sf)", options.stats_fname},
       {"statistics by secondary structure (-ss)", classes},
       {"atom list (-af)", options.atoms_fname},
       {"noise between experiments (-noise)",
-       format_text("%g ppm 13C and 15N, %g ppm 1H", options.energy.noise_c, options.energy.noise_h)},
-      {"searches (-runs, -steps)", format_text("%d of %d moves per spin system", options.search.runs,
-                                               options.search.steps_per_spin)},
+       format_text("%g ppm 13C and 15N, %g ppm 1H", options.energy.noise_c,
+                   options.energy.noise_h)},
+      {"searches (-runs, -steps)", format_text("%d of %d moves per spin system",
+                                               options.search.runs, options.search.steps_per_spin)},
       {"seed (-seed)", format_text("%llu", static_cast<unsigned long long>(options.search.seed))},
       {"re-referencing (-reref)", options.reref ? "on" : "off"},
       {"program", format_text("spinassign %s", spinassign_release)},

@@ -36,10 +36,12 @@ TEST(Options, ShippedFilesForWhatIsNotGiven) {
   AssignOptions shipped = parse({"in.nef"}).options;
   EXPECT_EQ(apply_shipped_defaults(shipped), "");
   const auto ends_with = [](const std::string& path, const std::string& end) {
-    return path.size() >= end.size() && path.compare(path.size() - end.size(), end.size(), end) == 0;
+    return path.size() >= end.size() &&
+           path.compare(path.size() - end.size(), end.size(), end) == 0;
   };
   EXPECT_TRUE(ends_with(shipped.stats_fname, "statistics/backbone.txt")) << shipped.stats_fname;
-  EXPECT_TRUE(ends_with(shipped.structure_prefix, "statistics/backbone")) << shipped.structure_prefix;
+  EXPECT_TRUE(ends_with(shipped.structure_prefix, "statistics/backbone"))
+      << shipped.structure_prefix;
   EXPECT_TRUE(ends_with(shipped.atoms_fname, "atoms_backbone.in")) << shipped.atoms_fname;
   // A statistics file of the user's own gets no class files; -noss turns the shipped ones off.
   AssignOptions own = parse({"-sf", "s.txt", "in.nef"}).options;

@@ -23,8 +23,8 @@ ReportData report_data(const NefInput& input, const std::vector<SpinOutcome>& ou
   const std::vector<SequenceResidue>& residues = input.sequence.residues;
   data.spin_at.assign(residues.size(), -1);
   for (std::size_t s = 0; s < input.spins.size(); ++s) {
-    const int r = input.spins[s].fixed_residue >= 0 ? input.spins[s].fixed_residue
-                                                    : outcomes[s].residue;
+    const int r =
+        input.spins[s].fixed_residue >= 0 ? input.spins[s].fixed_residue : outcomes[s].residue;
     if (r >= 0) data.spin_at[r] = static_cast<int>(s);
   }
   for (const SequenceResidue& residue : residues)
@@ -68,7 +68,8 @@ LinkQuality link_at(const ReportData& data, int r) {
 
 std::string link_class(const ReportData& data, int r, const LinkQuality& link) {
   if (r == 0 || data.input.sequence.residues[r].chain_start) return "lk-start";
-  return std::string("lk-") + (link.grade == LinkGrade::none ? "none" : link_grade_word(link.grade));
+  return std::string("lk-") +
+         (link.grade == LinkGrade::none ? "none" : link_grade_word(link.grade));
 }
 
 // "CA -0.05, CB +0.12 ppm", or the reason there is nothing to compare.
@@ -104,7 +105,8 @@ std::string alternatives_text(const ReportData& data, int s) {
   std::string text;
   for (const Alternative& alternative : data.outcomes[s].alternatives) {
     if (!text.empty()) text += ", ";
-    text += alternative.residue < 0 ? std::string("left out") : residue_name(data, alternative.residue);
+    text +=
+        alternative.residue < 0 ? std::string("left out") : residue_name(data, alternative.residue);
     text += format_text(" (%.2f)", alternative.share);
   }
   return text;
@@ -118,11 +120,12 @@ std::string residue_cell(const ReportData& data, int r) {
   const int s = data.spin_at[r];
   std::string tip = "<b>" + html_escape(residue.name) + " " + residue_name(data, r) + "</b><br>";
   std::string cell = "<div class=\"link " + link_class(data, r, link) + "\" title=\"" +
-                     (link.grade == LinkGrade::none ? std::string("no link")
-                                                    : link_grade_word(link.grade) + std::string(": ") +
-                                                          link_text(link)) +
-                     "\"></div><div class=\"res st-" + status + "\" tabindex=\"0\"><span class=\"aa\">" +
-                     residue_letter(residue) + "</span>" + html_escape(residue.sequence_code);
+                     (link.grade == LinkGrade::none
+                          ? std::string("no link")
+                          : link_grade_word(link.grade) + std::string(": ") + link_text(link)) +
+                     "\"></div><div class=\"res st-" + status +
+                     "\" tabindex=\"0\"><span class=\"aa\">" + residue_letter(residue) + "</span>" +
+                     html_escape(residue.sequence_code);
   if (s >= 0) {
     const std::string name = html_escape(data.input.spins[s].name);
     cell += "<span class=\"spin\">" + name + "</span><span class=\"conf\">" +
@@ -130,9 +133,9 @@ std::string residue_cell(const ReportData& data, int r) {
     tip += "spin system <b>" + name + "</b>, " + status +
            format_text(" (confidence %.2f)", shown_confidence(data, s)) +
            "<br>alternatives: " + alternatives_text(data, s) + "<br>link to the residue before: " +
-           (link.grade == LinkGrade::none ? std::string("none")
-                                          : std::string(link_grade_word(link.grade)) + ", " +
-                                                link_text(link)) +
+           (link.grade == LinkGrade::none
+                ? std::string("none")
+                : std::string(link_grade_word(link.grade)) + ", " + link_text(link)) +
            "<br>own: " + shifts_text(data.input.spins[s].own) +
            "<br>i-1: " + shifts_text(data.input.spins[s].previous);
   } else {
@@ -180,30 +183,32 @@ std::string summary_text(const ReportData& data) {
     held += data.spin_at[r] >= 0;
     empty += std::string(residue_status(data, static_cast<int>(r))) == "empty";
   }
-  return format_text("%zu spin systems: %d fixed, %d confident, %d tentative, %d unassigned. "
-                     "%zu residues: %d with a spin system, %d empty that could take one.",
-                     data.input.spins.size(), fixed, confident, tentative, unassigned,
-                     data.spin_at.size(), held, empty);
+  return format_text(
+      "%zu spin systems: %d fixed, %d confident, %d tentative, %d unassigned. "
+      "%zu residues: %d with a spin system, %d empty that could take one.",
+      data.input.spins.size(), fixed, confident, tentative, unassigned, data.spin_at.size(), held,
+      empty);
 }
 
 std::string legend() {
   const auto swatch = [](const char* style, const char* text) {
-    return std::string("<span class=\"item\"><span class=\"swatch ") + style + "\"></span>" +
-           text + "</span>";
+    return std::string("<span class=\"item\"><span class=\"swatch ") + style + "\"></span>" + text +
+           "</span>";
   };
   const auto bar = [](const char* style, const char* text) {
     return std::string("<span class=\"item\"><span class=\"bar ") + style + "\"></span>" + text +
            "</span>";
   };
   return "<div class=\"legend\">" + swatch("st-fixed", "fixed (assigned in the input)") +
-         swatch("st-confident", format_text("confident (confidence &ge; %.2f)",
-                                            confident_threshold).c_str()) +
+         swatch("st-confident",
+                format_text("confident (confidence &ge; %.2f)", confident_threshold).c_str()) +
          swatch("st-tentative", "tentative (below that: check it)") +
          swatch("st-empty", "no spin system placed") +
          swatch("st-none", "holds none (proline, non-standard)") + "</div>\n" +
          "<div class=\"legend\">Link to the residue before, CA/CB/C-1 against the own shifts: " +
-         bar("lk-match", format_text("match (all within %g &times; &radic;2 noise)",
-                                     link_match_limit).c_str()) +
+         bar("lk-match",
+             format_text("match (all within %g &times; &radic;2 noise)", link_match_limit)
+                 .c_str()) +
          bar("lk-weak", format_text("weak (within %g)", link_break_limit).c_str()) +
          bar("lk-broken", "broken (beyond)") + bar("lk-none", "nothing to compare") + "</div>\n";
 }
@@ -296,14 +301,14 @@ std::string html_report(const NefInput& input, const std::vector<SpinOutcome>& o
   const std::string name = html_escape(context.input_name);
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>Assignment of " + name + "</title>\n<style>" + report_style +
+         "<title>Assignment of " +
+         name + "</title>\n<style>" + report_style +
          "</style>\n</head>\n<body>\n<h1>Sequential assignment of " + name + "</h1>\n" +
          "<p class=\"summary\">" + summary_text(data) + "</p>\n" + legend() +
          "<h2 id=\"sequence\">Sequence</h2>\n<p class=\"note\">Each residue shows its one-letter "
          "code, sequence code, spin system and confidence; point at a residue (or tab to it) "
          "for its alternatives, link and shifts.</p>\n" +
-         sequence_view(data) + "<h2 id=\"placements\">Placements</h2>\n" +
-         placements_table(data) + "<h2 id=\"unassigned\">Spin systems left unassigned</h2>\n" +
-         unassigned_table(data) + "<h2 id=\"settings\">Settings</h2>\n" +
-         settings_table(context) + "</body>\n</html>\n";
+         sequence_view(data) + "<h2 id=\"placements\">Placements</h2>\n" + placements_table(data) +
+         "<h2 id=\"unassigned\">Spin systems left unassigned</h2>\n" + unassigned_table(data) +
+         "<h2 id=\"settings\">Settings</h2>\n" + settings_table(context) + "</body>\n</html>\n";
 }

@@ -24,10 +24,10 @@ struct ReportSetting {
 };
 
 struct ReportContext {
-  std::string input_name;                // the NEF file, as named on the command line
-  std::vector<ReportSetting> settings;   // the run's settings, in the order shown
-  double noise_c = 0.2;                  // 13C noise between experiments (-noise), ppm: the
-                                         // unit of the link differences
+  std::string input_name;               // the NEF file, as named on the command line
+  std::vector<ReportSetting> settings;  // the run's settings, in the order shown
+  double noise_c = 0.2;                 // 13C noise between experiments (-noise), ppm: the
+                                        // unit of the link differences
 };
 
 // text with &, <, >, " and ' written as character references, fit for element text and for

@@ -10,8 +10,7 @@ namespace {
 
 int count(const std::string& text, const std::string& part) {
   int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-    ++n;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
 }
 
@@ -46,8 +45,8 @@ SmallProtein small_protein() {
   p.input.spins[1] = {"@2", {{"H", 8.4}, {"N", 109.0}, {"CA", 45.0}}, {{"CA", 52.0}}, -1, -1};
   p.input.spins[2] = {"<x>", {{"H", 7.9}, {"N", 118.25}}, {{"CB", 63.0}}, -1, -1};
   p.input.spins[3] = {"5", {{"CA", 52.5}}, {}, -1, 4};
-  p.outcomes = {{0, 0.98, {{1, 0.02}}}, {1, 0.5, {{3, 0.3}, {-1, 0.2}}}, {-1, 0.0, {{3, 0.1}}},
-                {4, 1.0, {}}};
+  p.outcomes = {
+      {0, 0.98, {{1, 0.02}}}, {1, 0.5, {{3, 0.3}, {-1, 0.2}}}, {-1, 0.0, {{3, 0.1}}}, {4, 1.0, {}}};
   p.context = {"a&b.nef", {{"statistics (-sf)", "<stats>"}}, 0.2};
   return p;
 }

@@ -25,7 +25,7 @@ LinkQuality link_quality(const SpinSystemShifts& spin, const SpinSystemShifts& b
     quality.worst = std::fmax(quality.worst, std::fabs(ppm) / unit);
   }
   if (quality.differences.empty()) return quality;
-  quality.grade = quality.worst <= link_match_limit  ? LinkGrade::match
+  quality.grade = quality.worst <= link_match_limit   ? LinkGrade::match
                   : quality.worst <= link_break_limit ? LinkGrade::weak
                                                       : LinkGrade::broken;
   return quality;
