@@ -53,7 +53,7 @@ SETS = {
 }
 # The option rows: a data set, then spinassign's options, "13C" first for the copies of the
 # entries with CARBON_MOVE ppm on every 13C shift.
-VARIANTS = ("cacb -ss;drop10 -ss;cacb -reref;cacb -ss -reref;cacb 13C;cacb 13C -reref;"
+VARIANTS = ("cacb -ss;drop10 -ss;withC -ss;cacb -reref;cacb -ss -reref;cacb 13C;cacb 13C -reref;"
             "cacb 13C -ss -reref")
 CARBON_MOVE = 1.5
 # Share of an entry's spin systems that must carry the data set's carbons, and the fewest spin
@@ -301,7 +301,9 @@ def write_markdown(ev, out, elapsed):
              "cross-validation over the %d NMR-STAR 2.1 entries of `%s`. Statistics from the "
              "training folds (shifttally, backbone atom list); the test entries' spin systems "
              "simulated by `spinlister -nef -noise %s -seed %s` with the data set's atoms; one "
-             "`spinassign` run per entry and data set with its defaults. A spin system is right "
+             "`spinassign` run per entry and data set with its defaults for a statistics file of "
+             "one's own (no `-ss`; with the shipped statistics `-ss` is on, the `-ss` rows). A "
+             "spin system is right "
              "when the table puts it on its true residue; unassigned counts as wrong. An entry "
              "takes part when, before any copy is dropped, at least %d%% of its spin systems "
              "carry the data set's carbons (CA, CB except for glycine, C for withC), and it has "

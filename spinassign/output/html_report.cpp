@@ -72,14 +72,12 @@ std::string link_class(const ReportData& data, int r, const LinkQuality& link) {
          (link.grade == LinkGrade::none ? "none" : link_grade_word(link.grade));
 }
 
-// "CA -0.05, CB +0.12 ppm", or the reason there is nothing to compare.
+// "match: CA -0.05, CB +0.12 ppm", or "none" when there is nothing to compare.
 std::string link_text(const LinkQuality& link) {
-  if (link.differences.empty()) return "no shared CA, CB or C with the spin system before";
-  std::string text;
-  for (const CarbonDifference& d : link.differences) {
-    if (!text.empty()) text += ", ";
-    text += d.atom + format_text(" %+.2f", d.ppm);
-  }
+  if (link.grade == LinkGrade::none) return "none";
+  std::string text = std::string(link_grade_word(link.grade)) + ":";
+  for (const CarbonDifference& d : link.differences)
+    text += (&d == &link.differences.front() ? " " : ", ") + d.atom + format_text(" %+.2f", d.ppm);
   return text + " ppm";
 }
 
@@ -118,30 +116,25 @@ std::string residue_cell(const ReportData& data, int r) {
   const LinkQuality link = link_at(data, r);
   const char* status = residue_status(data, r);
   const int s = data.spin_at[r];
-  std::string tip = "<b>" + html_escape(residue.name) + " " + residue_name(data, r) + "</b><br>";
-  std::string cell = "<div class=\"link " + link_class(data, r, link) + "\" title=\"" +
-                     (link.grade == LinkGrade::none
-                          ? std::string("no link")
-                          : link_grade_word(link.grade) + std::string(": ") + link_text(link)) +
-                     "\"></div><div class=\"res st-" + status +
+  std::string cell = "<div class=\"link " + link_class(data, r, link) + "\" title=\"link " +
+                     link_text(link) + "\"></div><div class=\"res st-" + status +
                      "\" tabindex=\"0\"><span class=\"aa\">" + residue_letter(residue) + "</span>" +
                      html_escape(residue.sequence_code);
+  std::string tip = "<b>" + html_escape(residue.name) + " " + residue_name(data, r) + "</b><br>";
   if (s >= 0) {
-    const std::string name = html_escape(data.input.spins[s].name);
-    cell += "<span class=\"spin\">" + name + "</span><span class=\"conf\">" +
-            format_text("%.2f", shown_confidence(data, s)) + "</span>";
-    tip += "spin system <b>" + name + "</b>, " + status +
-           format_text(" (confidence %.2f)", shown_confidence(data, s)) +
-           "<br>alternatives: " + alternatives_text(data, s) + "<br>link to the residue before: " +
-           (link.grade == LinkGrade::none
-                ? std::string("none")
-                : std::string(link_grade_word(link.grade)) + ", " + link_text(link)) +
-           "<br>own: " + shifts_text(data.input.spins[s].own) +
-           "<br>i-1: " + shifts_text(data.input.spins[s].previous);
+    const SpinSystemShifts& spin = data.input.spins[s];
+    const std::string name = html_escape(spin.name);
+    const std::string confidence = format_text("%.2f", shown_confidence(data, s));
+    cell +=
+        "<span class=\"spin\">" + name + "</span><span class=\"conf\">" + confidence + "</span>";
+    tip += "spin system <b>" + name + "</b>, " + status + " (confidence " + confidence +
+           ")<br>alternatives: " + alternatives_text(data, s) +
+           "<br>link to the residue before: " + link_text(link) +
+           "<br>own: " + shifts_text(spin.own) + "<br>i-1: " + shifts_text(spin.previous);
+  } else if (std::string(status) == "empty") {
+    tip += "no spin system placed here";
   } else {
-    tip += status == std::string("empty") ? "no spin system placed here"
-                                          : "holds no spin system (no amide proton, or not a "
-                                            "standard amino acid)";
+    tip += "holds no spin system (no amide proton, or not a standard amino acid)";
   }
   return cell + "<div class=\"tip\">" + tip + "</div></div>";
 }
@@ -217,6 +210,14 @@ std::string status_tag(const char* status) {
   return std::string("<span class=\"tag st-") + status + "\">" + status + "</span>";
 }
 
+// The link in the placements table: its grade as a coloured tag, then the differences.
+std::string link_cell(const LinkQuality& link) {
+  if (link.grade == LinkGrade::none) return "<span class=\"tag lk-none\">none</span>";
+  const std::string word = link_grade_word(link.grade);
+  return "<span class=\"tag lk-" + word + "\">" + word + "</span>" +
+         link_text(link).substr(word.size() + 1);
+}
+
 // Every residue holding a spin system, in sequence order.
 std::string placements_table(const ReportData& data) {
   std::string html =
@@ -231,13 +232,7 @@ std::string placements_table(const ReportData& data) {
             "</td><td class=\"mono\">" + html_escape(data.input.spins[s].name) + "</td><td>" +
             status_tag(residue_status(data, static_cast<int>(r))) + "</td><td class=\"num\">" +
             format_text("%.2f", shown_confidence(data, s)) + "</td><td>" +
-            alternatives_text(data, s) + "</td><td>";
-    if (link.grade == LinkGrade::none)
-      html += "<span class=\"tag lk-none\">none</span>";
-    else
-      html += std::string("<span class=\"tag lk-") + link_grade_word(link.grade) + "\">" +
-              link_grade_word(link.grade) + "</span> " + link_text(link);
-    html += "</td></tr>\n";
+            alternatives_text(data, s) + "</td><td>" + link_cell(link) + "</td></tr>\n";
   }
   return html + "</table>\n";
 }

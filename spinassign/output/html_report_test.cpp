@@ -68,7 +68,7 @@ TEST(HtmlReport, SmallProteinPage) {
     EXPECT_EQ(count(page, std::string("<div class=\"res st-") + status + "\""), 1) << status;
   EXPECT_EQ(count(page, "<div class=\"row\">"), 1);
   // GLY 2's CA-1 (52.0) against @1's CA (52.1): a match; ALA 1 starts the chain.
-  EXPECT_EQ(count(page, "class=\"link lk-match\" title=\"match: CA -0.10 ppm\""), 1);
+  EXPECT_EQ(count(page, "class=\"link lk-match\" title=\"link match: CA -0.10 ppm\""), 1);
   EXPECT_EQ(count(page, "class=\"link lk-start\""), 1);
   // The alternatives, the unassigned spin system with its shifts, the settings, all escaped.
   EXPECT_NE(page.find("4 (0.30), left out (0.20)"), std::string::npos);
