@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # spinassign's HTML report renders in a real browser: the spin systems of an example protein
-# (spinlister -nef on examples/entries/syn12.str) placed with the shipped statistics, the report
-# opened in headless Chromium. Its screenshot is a PNG of the window's size that holds far more
-# than a blank page's, and the DOM Chromium built holds one cell per residue, the confident ones
-# among them, and the four parts of the page. Skipped (77) where Chromium is not installed or
-# cannot start; make test installs it as root.
+# (spinlister -nef on examples/entries/syn12.str) placed with the shipped statistics (short
+# searches: the page is tested here, not the placement), the report opened in headless
+# Chromium. Its screenshot is a PNG of the window's size that holds far more than a blank
+# page's, and the DOM Chromium built holds one cell per residue, the confident ones among them,
+# and the four parts of the page. Skipped (77) where Chromium is not installed or cannot start;
+# make test installs it as root.
 # Usage: report_renders.sh BIN_DIR
 set -uo pipefail
 bin=$(cd "$1" && pwd)
@@ -28,7 +29,7 @@ fi
 
 "$bin/spinlister" -nef spins.nef -noise 0.2,0.02 "$root/examples/entries/syn12.str" ||
   fail "spinlister -nef"
-"$bin/spinassign" -html report.html spins.nef >table.tsv 2>spinassign.log || fail "spinassign"
+"$bin/spinassign" -runs 2 -steps 3000 -html report.html spins.nef >table.tsv 2>spinassign.log || fail "spinassign"
 "$chromium" --window-size=$width,$height --screenshot="$work/report.png" \
   "file://$work/report.html" >>chromium.log 2>&1 || fail "Chromium could not render the report"
 "$chromium" --dump-dom "file://$work/report.html" >dom.html 2>>chromium.log ||
