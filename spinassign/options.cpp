@@ -156,7 +156,7 @@ std::vector<ReportSetting> report_settings(const AssignOptions& options) {
       {"noise between experiments (-noise)",
        format_text("%g ppm 13C and 15N, %g ppm 1H", options.energy.noise_c,
                    options.energy.noise_h)},
-      {"searches (-runs, -steps)", format_text("%d of %d moves per spin system",
+      {"searches (-runs, -steps)", format_text("%d runs of %d moves per spin system",
                                                options.search.runs, options.search.steps_per_spin)},
       {"seed (-seed)", format_text("%llu", static_cast<unsigned long long>(options.search.seed))},
       {"re-referencing (-reref)", options.reref ? "on" : "off"},

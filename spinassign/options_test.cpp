@@ -56,6 +56,28 @@ TEST(Options, ShippedFilesForWhatIsNotGiven) {
   EXPECT_TRUE(ends_with(plain.stats_fname, "statistics/backbone.txt"));
 }
 
+TEST(Options, SettingsAsTheReportListsThem) {
+  AssignOptions options = parse({"-sf", "s.txt", "-af", "a.in", "-ss", "p", "-noise", "0.3,0.03",
+                                 "-runs", "6", "-reref", "in.nef"})
+                              .options;
+  const std::vector<ReportSetting> settings = report_settings(options);
+  std::string text;
+  for (const ReportSetting& setting : settings) text += setting.name + ": " + setting.value + "\n";
+  EXPECT_EQ(text,
+            "NEF file: in.nef\n"
+            "statistics (-sf): s.txt\n"
+            "statistics by secondary structure (-ss): p.helix, .strand, .coil\n"
+            "atom list (-af): a.in\n"
+            "noise between experiments (-noise): 0.3 ppm 13C and 15N, 0.03 ppm 1H\n"
+            "searches (-runs, -steps): 6 runs of 15000 moves per spin system\n"
+            "seed (-seed): 1\n"
+            "re-referencing (-reref): on\n"
+            "program: spinassign 1.0\n");
+  options.structure_prefix.clear();
+  options.no_structure = true;
+  EXPECT_EQ(report_settings(options)[2].value, "none (-noss)");
+}
+
 TEST(Options, HelpAndVersionDecideFirst) {
   EXPECT_EQ(parse({"-x", "-h"}).action, CommandAction::fail);
   EXPECT_EQ(parse({"--help", "-x"}).action, CommandAction::help);
