@@ -43,10 +43,9 @@ int residue_of(const PeakAtom& atom, const SpinIndex& index, const NefInput& inp
 
 std::string file_stem(const std::string& frame) {
   constexpr std::string_view prefix = "nef_nmr_spectrum_";
-  std::string stem =
-      frame.compare(0, prefix.size(), prefix) == 0 && frame.size() > prefix.size()
-          ? frame.substr(prefix.size())
-          : frame;
+  std::string stem = frame.compare(0, prefix.size(), prefix) == 0 && frame.size() > prefix.size()
+                         ? frame.substr(prefix.size())
+                         : frame;
   for (char& c : stem)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') c = '_';
   return stem;
@@ -81,7 +80,8 @@ std::vector<SparkyFile> assigned_sparky_files(const std::vector<PeakList>& lists
   for (const PeakList& list : lists) {
     const std::string stem = file_stem(list.name);
     std::string name = stem + ".list";
-    for (int n = 2; !names.insert(name).second; ++n) name = stem + "_" + std::to_string(n) + ".list";
+    for (int n = 2; !names.insert(name).second; ++n)
+      name = stem + "_" + std::to_string(n) + ".list";
     files.push_back({name, sparky_list_text(assigned_peak_list(list, input, outcomes))});
   }
   return files;

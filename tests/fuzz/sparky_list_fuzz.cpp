@@ -23,10 +23,9 @@ bool has_error(const std::vector<PeakProblem>& problems) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  constexpr Experiment experiments[] = {Experiment::hsqc,     Experiment::hnca,
-                                        Experiment::hncoca,   Experiment::hncacb,
-                                        Experiment::cbcaconh, Experiment::hnco,
-                                        Experiment::hncaco};
+  constexpr Experiment experiments[] = {
+      Experiment::hsqc,     Experiment::hnca, Experiment::hncoca, Experiment::hncacb,
+      Experiment::cbcaconh, Experiment::hnco, Experiment::hncaco};
   const Experiment experiment = experiments[data[0] % 7];
   const std::string_view text = fuzz_text(data + 1, size - 1);
   read_sequence_file("fuzz.seq", text, static_cast<long>(data[0]) - 100);
