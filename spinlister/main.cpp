@@ -130,6 +130,10 @@ int write_peak_simulation(const SpinlisterParams& params, const std::string& tex
     std::fprintf(stderr, msg_no_peak, params.entry_fname.c_str());
     return 1;
   }
+  for (const PeakList& list : simulation.document.peak_lists)
+    if (list.peaks.empty())
+      std::fprintf(stderr, msg_empty_peak_list, experiment_short_name(list.experiment),
+                   params.entry_fname.c_str());
   std::vector<std::pair<std::string, std::string>> files;  // name, contents
   if (!params.peaks_fname.empty())
     files.emplace_back(params.peaks_fname, nef_text(simulation.document));
