@@ -39,7 +39,7 @@ TEST(AssignedNef, PlacedOwnRowsMoveCopiesGoUnlessTheyAreAllThereIs) {
   ASSERT_FALSE(input.failed);
   ASSERT_EQ(input.spins.size(), 2u);
   const std::vector<SpinOutcome> outcomes = {{1, 1.0, {}}, {2, 1.0, {}}};
-  const std::string written = assigned_nef_text(nef_text, input, outcomes);
+  const std::string written = assigned_nef_text(nef_text, input, outcomes, 0.0);
   EXPECT_NE(written.find("A  2  SER CA 58.5"), std::string::npos) << written;
   EXPECT_EQ(written.find("@1-1"), std::string::npos) << written;
   EXPECT_NE(written.find("@- @2-1 . CA 58.5"), std::string::npos) << written;
