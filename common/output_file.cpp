@@ -153,12 +153,6 @@ bool same_output_file(const std::string& a, const std::string& b) {
   return error_a || error_b ? a == b : path_a == path_b;
 }
 
-bool output_names_input(const std::string& output, const std::string& input) {
-  struct stat out, in;
-  return stat(output.c_str(), &out) == 0 && stat(input.c_str(), &in) == 0 && S_ISREG(out.st_mode) &&
-         out.st_dev == in.st_dev && out.st_ino == in.st_ino;
-}
-
 bool stdout_flushed() {
   errno = 0;
   return std::fflush(stdout) == 0 && !std::ferror(stdout);

@@ -6,6 +6,8 @@
 // terminal, /dev/null, /dev/full, a pipe) is written in place, since it cannot be replaced.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -52,7 +54,12 @@ bool same_output_file(const std::string& a, const std::string& b);
 // existing regular file (the same device and inode, symbolic links followed, so a hard link or
 // another path to the file counts). A program checks every output against every input before
 // it writes anything. Devices (/dev/null, /dev/stdin) are never one file with anything.
-bool output_names_input(const std::string& output, const std::string& input);
+// Defined here, so that starsheet, which links none of the toolkit, shares the check.
+inline bool output_names_input(const std::string& output, const std::string& input) {
+  struct stat out, in;
+  return stat(output.c_str(), &out) == 0 && stat(input.c_str(), &in) == 0 && S_ISREG(out.st_mode) &&
+         out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+}
 
 // Flushes standard output. Returns false (errno telling why) when something written to it
 // since the start of the run did not arrive.
