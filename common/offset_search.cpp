@@ -33,6 +33,12 @@ void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream) {
                  reref_min_shifts, "15N");
   // Adding 0.0 turns a rounded -0.0 into +0.0.
   const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
+  if (offsets.carbon_at_edge)
+    std::fprintf(stderr, msg_reref_at_edge, "13C", shown(offsets.carbon), -reref_range,
+                 reref_range);
+  if (offsets.nitrogen_at_edge)
+    std::fprintf(stderr, msg_reref_at_edge, "15N", shown(offsets.nitrogen), -reref_range,
+                 reref_range);
   std::fprintf(line_stream, reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
                offsets.spin_systems);
 }

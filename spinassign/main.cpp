@@ -115,6 +115,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const AssignOptions& options = command.options;
+  if (const std::string error = input_error(options); !error.empty()) {
+    std::fputs((error + usage_text(name)).c_str(), stderr);
+    return 1;
+  }
 
   const StatisticsRead statistics = read_shift_statistics(options.stats_fname, options.atoms_fname);
   if (!statistics.error.empty()) {
@@ -162,13 +166,14 @@ int main(int argc, char** argv) {
   std::fputs(assignment_table(input, outcomes).c_str(), stdout);
   if (stdout_status(0) != 0) return 1;
   if (!options.output_fname.empty() &&
-      !replace_file(options.output_fname, assigned_nef_text(text, input, outcomes))) {
+      !replace_file(options.output_fname,
+                    assigned_nef_text(text, input, outcomes, options.output_min_confidence))) {
     std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());
     return 1;
   }
   if (!options.sparky_dir.empty() &&
-      !write_sparky_files(options.sparky_dir,
-                          assigned_sparky_files(spectra.lists, input, outcomes)))
+      !write_sparky_files(options.sparky_dir, assigned_sparky_files(spectra.lists, input, outcomes,
+                                                                    options.output_min_confidence)))
     return 1;
   return 0;
 }

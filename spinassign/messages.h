@@ -6,7 +6,8 @@
 
 inline constexpr char spinassign_release[] = "1.0";
 
-// Usage, filled with the program name and the defaults of -noise, -runs, -steps and -seed.
+// Usage, filled with the program name and the defaults of -o-min, -noise, -runs, -steps and
+// -seed.
 inline constexpr char msg_usage[] =
     "\nUsage: %s -sf stats_file -af atom_list [options] input.nef > table.tsv\n\n"
     "  Places every unassigned spin system of a NEF file on the residue of the molecular\n"
@@ -19,12 +20,15 @@ inline constexpr char msg_usage[] =
     "  Options:\n\n"
     "    -sf file      : statistics file written by shifttally (mandatory).\n\n"
     "    -af file      : atom list, as for spintype (mandatory).\n\n"
-    "    -o file       : write the input NEF file with each placed spin system's own\n"
-    "                    shifts under its residue and its i-1 copies left out.\n\n"
+    "    -o file       : write the input NEF file with each placed spin system's shifts\n"
+    "                    and peaks under its residue (its i-1 copies under the residue\n"
+    "                    before when that one holds no spin system, else left out).\n\n"
+    "    -o-min C      : confidence from which a placement is written to -o (0 to 1,\n"
+    "                    default %g: the confident ones); the others stay unassigned.\n\n"
     "    -sparky dir   : write each peak list of the input NEF file as an assigned\n"
     "                    Sparky list, dir/NAME.list (NAME the spectrum's frame name\n"
-    "                    without nef_nmr_spectrum_): peaks of placed spin systems\n"
-    "                    labelled with their residues, the others ?.\n\n"
+    "                    without nef_nmr_spectrum_): peaks of the placements -o\n"
+    "                    writes labelled with their residues, the others ?.\n\n"
     "    -ss prefix    : statistics by secondary structure, the files prefix.helix,\n"
     "                    prefix.strand and prefix.coil of 'shifttally -ss prefix':\n"
     "                    shifts with a carbon among them are scored under the three,\n"
@@ -49,6 +53,7 @@ inline constexpr char msg_missing_stats[] =
 inline constexpr char msg_bad_noise[] =
     "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
     "not '%s'.\n";
+inline constexpr char msg_bad_o_min[] = "Error: -o-min takes a confidence from 0 to 1, not '%s'.\n";
 inline constexpr char msg_bad_count[] = "Error: %s takes a whole number from 1 to %d, not '%s'.\n";
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/energy_params.h"
+#include "output/assignment_table.h"
 #include "search/search_params.h"
 
 // Largest -runs and -steps accepted: enough for any use, small enough that runs * steps *
@@ -14,11 +15,13 @@ inline constexpr int max_runs = 1000;
 inline constexpr int max_steps = 10000000;
 
 struct AssignOptions {
-  std::string stats_fname;       // -sf: statistics file written by shifttally
-  std::string atoms_fname;       // -af: atom list
-  std::string nef_fname;         // the input NEF file
-  std::string output_fname;      // -o: assigned NEF file, empty when not asked for
-  std::string sparky_dir;        // -sparky: folder for the assigned Sparky lists, or empty
+  std::string stats_fname;   // -sf: statistics file written by shifttally
+  std::string atoms_fname;   // -af: atom list
+  std::string nef_fname;     // the input NEF file
+  std::string output_fname;  // -o: assigned NEF file, empty when not asked for
+  std::string sparky_dir;    // -sparky: folder for the assigned Sparky lists, or empty
+  double output_min_confidence = confident_threshold;  // -o-min: confidence from which a
+                                                       // placement is written to -o, 0..1
   std::string structure_prefix;  // -ss: prefix of the three statistics files by secondary
                                  // structure, empty when not asked for
   bool reref = false;            // -reref: estimate and remove 13C and 15N referencing offsets
@@ -42,6 +45,11 @@ struct CommandLine {
 // Reads argv[1..argc-1]: options matched as whole words, left to right; the first of -h and -v
 // decides; any error ends the parsing.
 CommandLine parse_command_line(int argc, const char* const* argv);
+
+// The error for the first input of options that cannot be opened (the NEF file, -sf, -af, the
+// files of -ss), or for an -o that names one of them (so that no input is ever replaced); empty
+// when there is none. Checked before anything is read or written.
+std::string input_error(const AssignOptions& options);
 
 // The usage text under the program name, version line included.
 std::string usage_text(const char* name);
