@@ -6,7 +6,8 @@
 
 inline constexpr char spinassign_release[] = "1.0";
 
-// Usage, filled with the program name and the defaults of -noise, -runs, -steps and -seed.
+// Usage, filled with the program name and the defaults of -o-min, -noise, -runs, -steps and
+// -seed.
 inline constexpr char msg_usage[] =
     "\nUsage: %s [-sf stats_file] [-af atom_list] [options] input.nef > table.tsv\n\n"
     "  Places every unassigned spin system of a NEF file on the residue of the molecular\n"
@@ -24,8 +25,15 @@ inline constexpr char msg_usage[] =
     "                    198 BMRB entries).\n\n"
     "    -af file      : atom list, as for spintype (default: the shipped backbone list,\n"
     "                    atoms_backbone.in).\n\n"
-    "    -o file       : write the input NEF file with each placed spin system's own\n"
-    "                    shifts under its residue and its i-1 copies left out.\n\n"
+    "    -o file       : write the input NEF file with each placed spin system's shifts\n"
+    "                    and peaks under its residue (its i-1 copies under the residue\n"
+    "                    before when that one holds no spin system, else left out).\n\n"
+    "    -o-min C      : confidence from which a placement is written to -o (0 to 1,\n"
+    "                    default %g: the confident ones); the others stay unassigned.\n\n"
+    "    -sparky dir   : write each peak list of the input NEF file as an assigned\n"
+    "                    Sparky list, dir/NAME.list (NAME the spectrum's frame name\n"
+    "                    without nef_nmr_spectrum_): peaks of the placements -o\n"
+    "                    writes labelled with their residues, the others ?.\n\n"
     "    -html file    : write the assignment report, one self-contained HTML page: the\n"
     "                    sequence with each residue's spin system coloured by status,\n"
     "                    the links between neighbours, the alternatives, the spin\n"
@@ -57,6 +65,7 @@ inline constexpr char msg_ss_and_noss[] = "Error: -ss and -noss cannot be given 
 inline constexpr char msg_bad_noise[] =
     "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
     "not '%s'.\n";
+inline constexpr char msg_bad_o_min[] = "Error: -o-min takes a confidence from 0 to 1, not '%s'.\n";
 inline constexpr char msg_bad_count[] = "Error: %s takes a whole number from 1 to %d, not '%s'.\n";
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";
@@ -65,6 +74,9 @@ inline constexpr char msg_out_of_memory[] =
     "Error: not enough memory to place %zu spin systems on %zu residues.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
+inline constexpr char msg_cannot_create_folder[] = "Error: unable to create folder '%s'.\n";
+inline constexpr char msg_no_peak_lists[] =
+    "Warning: '%s' has no peak lists (nef_nmr_spectrum save frames): -sparky writes nothing.\n";
 inline constexpr char msg_not_nef[] =
     "Error: '%s' is not a NEF file (no data_nef_ block or _nef_ tag).\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";

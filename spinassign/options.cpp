@@ -1,13 +1,16 @@
 #include "options.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "format_text.h"
 #include "messages.h"
 #include "option_values.h"
 #include "output_file.h"
 #include "shipped_data.h"
+#include "structure_files.h"
 
 namespace {
 
@@ -24,6 +27,23 @@ bool parse_noise(const char* text, EnergyParams& energy) {
   energy.noise_c = energy.noise_n = c;
   energy.noise_h = h;
   return true;
+}
+
+// -o-min C: a confidence from 0 to 1.
+bool parse_confidence(const char* text, double& confidence) {
+  double value = 0.0;
+  if (!parse_finite_number(text, value) || value < 0.0 || value > 1.0) return false;
+  confidence = value;
+  return true;
+}
+
+// Every input file of options.
+std::vector<std::string> input_files(const AssignOptions& options) {
+  std::vector<std::string> inputs = {options.nef_fname, options.stats_fname, options.atoms_fname};
+  if (!options.structure_prefix.empty())
+    for (int k = 0; k < structure_count; ++k)
+      inputs.push_back(structure_file_name(options.structure_prefix, k));
+  return inputs;
 }
 
 // A decimal whole number of 1 .. limit.
@@ -47,9 +67,14 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
     options.output_fname = value;
   else if (option == "-html")
     options.html_fname = value;
+  else if (option == "-sparky")
+    options.sparky_dir = value;
   else if (option == "-ss")
     options.structure_prefix = value;
-  else if (option == "-noise") {
+  else if (option == "-o-min") {
+    if (!parse_confidence(value, options.output_min_confidence))
+      return format_text(msg_bad_o_min, value);
+  } else if (option == "-noise") {
     if (!parse_noise(value, options.energy)) return format_text(msg_bad_noise, value);
   } else if (option == "-runs") {
     if (!parse_count(value, max_runs, options.search.runs))
@@ -65,11 +90,13 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
 
 // Options whose value names a file (or, for -ss, the files' prefix).
 bool takes_file(const std::string& arg) {
-  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-html" || arg == "-ss";
+  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-html" || arg == "-ss" ||
+         arg == "-sparky";
 }
 
 bool takes_value(const std::string& arg) {
-  return takes_file(arg) || arg == "-noise" || arg == "-runs" || arg == "-steps" || arg == "-seed";
+  return takes_file(arg) || arg == "-o-min" || arg == "-noise" || arg == "-runs" ||
+         arg == "-steps" || arg == "-seed";
 }
 
 }  // namespace
@@ -166,8 +193,23 @@ std::vector<ReportSetting> report_settings(const AssignOptions& options) {
 
 std::string usage_text(const char* name) {
   const AssignOptions defaults;
-  return format_text(msg_usage, name, defaults.energy.noise_c, defaults.energy.noise_h,
-                     defaults.search.runs, defaults.search.steps_per_spin,
+  return format_text(msg_usage, name, defaults.output_min_confidence, defaults.energy.noise_c,
+                     defaults.energy.noise_h, defaults.search.runs, defaults.search.steps_per_spin,
                      static_cast<unsigned long long>(defaults.search.seed)) +
          format_text(usage_version_line, spinassign_release);
+}
+
+std::string input_error(const AssignOptions& options) {
+  const std::vector<std::string> inputs = input_files(options);
+  for (const std::string& input : inputs) {
+    FILE* fp = std::fopen(input.c_str(), "r");
+    if (fp == nullptr) return format_text(msg_cannot_read, input.c_str());
+    std::fclose(fp);
+  }
+  for (const std::string* output : {&options.output_fname, &options.html_fname})
+    if (!output->empty())
+      for (const std::string& input : inputs)
+        if (output_names_input(*output, input))
+          return format_text(msg_output_is_input, output->c_str(), input.c_str());
+  return {};
 }

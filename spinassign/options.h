@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/energy_params.h"
+#include "output/assignment_table.h"
 #include "output/html_report.h"
 #include "search/search_params.h"
 
@@ -15,12 +16,15 @@ inline constexpr int max_runs = 1000;
 inline constexpr int max_steps = 10000000;
 
 struct AssignOptions {
-  std::string stats_fname;       // -sf: statistics file written by shifttally; empty for the
-                                 // shipped one
-  std::string atoms_fname;       // -af: atom list; empty for the shipped backbone list
-  std::string nef_fname;         // the input NEF file
-  std::string output_fname;      // -o: assigned NEF file, empty when not asked for
-  std::string html_fname;        // -html: the assignment report, empty when not asked for
+  std::string stats_fname;   // -sf: statistics file written by shifttally; empty for the
+                             // shipped one
+  std::string atoms_fname;   // -af: atom list; empty for the shipped backbone list
+  std::string nef_fname;     // the input NEF file
+  std::string output_fname;  // -o: assigned NEF file, empty when not asked for
+  std::string html_fname;    // -html: the assignment report, empty when not asked for
+  std::string sparky_dir;    // -sparky: folder for the assigned Sparky lists, or empty
+  double output_min_confidence = confident_threshold;  // -o-min: confidence from which a
+                                                       // placement is written to -o, 0..1
   std::string structure_prefix;  // -ss: prefix of the three statistics files by secondary
                                  // structure; empty for none, or the shipped ones (see below)
   bool no_structure = false;     // -noss: not the shipped files by secondary structure either
@@ -52,6 +56,12 @@ CommandLine parse_command_line(int argc, const char* const* argv);
 // harvested with them, so a user's own -sf gets none). Returns the error naming the paths
 // tried, or empty.
 std::string apply_shipped_defaults(AssignOptions& options);
+
+// The error for the first input of options that cannot be opened (the NEF file, -sf, -af, the
+// files of -ss), or for an -o or -html that names one of them (so that no input is ever
+// replaced); empty when there is none. Checked, after apply_shipped_defaults, before anything
+// is read or written.
+std::string input_error(const AssignOptions& options);
 
 // The settings of a run as the report lists them: the files read (after
 // apply_shipped_defaults) and the options of the energy and the search.

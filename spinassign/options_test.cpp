@@ -14,13 +14,14 @@ CommandLine parse(std::vector<const char*> args) {
 TEST(Options, ValuesAndDefaults) {
   const CommandLine line =
       parse({"-sf", "s.txt", "-af", "a.in", "-noise", "0.3,0.03", "-runs", "6", "-steps", "500",
-             "-seed", "18446744073709551615", "-o", "out.nef", "in.nef"});
+             "-seed", "18446744073709551615", "-o", "out.nef", "-o-min", "0.5", "in.nef"});
   ASSERT_EQ(line.action, CommandAction::run) << line.message;
   const AssignOptions& o = line.options;
   EXPECT_EQ(o.stats_fname, "s.txt");
   EXPECT_EQ(o.atoms_fname, "a.in");
   EXPECT_EQ(o.nef_fname, "in.nef");
   EXPECT_EQ(o.output_fname, "out.nef");
+  EXPECT_EQ(o.output_min_confidence, 0.5);
   EXPECT_EQ(o.energy.noise_c, 0.3);
   EXPECT_EQ(o.energy.noise_n, 0.3);
   EXPECT_EQ(o.energy.noise_h, 0.03);
@@ -30,6 +31,7 @@ TEST(Options, ValuesAndDefaults) {
   const AssignOptions defaults = parse({"-sf", "s", "-af", "a", "in.nef"}).options;
   EXPECT_EQ(defaults.search.seed, 1u);
   EXPECT_EQ(defaults.energy.noise_c, 0.2);
+  EXPECT_EQ(defaults.output_min_confidence, confident_threshold);
 }
 
 TEST(Options, ShippedFilesForWhatIsNotGiven) {
@@ -115,6 +117,8 @@ TEST(Options, Refusals) {
       {{"-steps", "1e3"}, "Error: -steps takes a whole number from 1 to 10000000, not '1e3'.\n"},
       {{"-seed", "-1"},
        "Error: -seed takes a whole number from 0 to 18446744073709551615, not '-1'.\n"},
+      {{"-o-min", "1.01"}, "Error: -o-min takes a confidence from 0 to 1, not '1.01'.\n"},
+      {{"-o-min", "-0.1"}, "Error: -o-min takes a confidence from 0 to 1, not '-0.1'.\n"},
   };
   for (const auto& c : cases) {
     const CommandLine line = parse(c.args);

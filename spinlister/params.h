@@ -2,7 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "peak_errors.h"
+#include "peak_list.h"
 #include "spin_simulator.h"
 
 struct SpinlisterParams {
@@ -16,10 +19,18 @@ struct SpinlisterParams {
                                     // of the stream; empty when not given
   SimulationParams simulation;      // -noise, -drop, -seed: how -nef simulates
   bool simulation_options = false;  // one of -noise, -drop, -seed was given
+  bool noise_or_drop = false;       // -noise or -drop was given
+  std::string peaks_fname;          // -peaks: write simulated peak lists to this NEF file
+  std::string sparky_dir;           // -sparky: write them as Sparky lists into this folder
+  std::vector<Experiment> experiments = {Experiment::hsqc, Experiment::hncacb,
+                                         Experiment::cbcaconh};  // -experiments
+  ErrorLevel errors = ErrorLevel::realistic;                     // -errors
+  bool peak_options = false;  // -experiments or -errors was given
 };
 
 // Reads the arguments left to right into params. Help and version end the program with status
 // 0; an unknown or incomplete option, a value out of range, options that do not go together,
-// or not exactly one entry file, end it with status 1 after the message and the usage text on
-// standard error.
+// not exactly one entry file, two outputs that are one file or an output that is an input (the
+// entry, the -af list), end it with status 1 after the message and the usage text on standard
+// error.
 void process_command_line(int argc, char** argv, SpinlisterParams& params);
