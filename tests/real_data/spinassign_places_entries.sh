@@ -31,8 +31,11 @@ for id in 5536 15381; do
 done
 nef=$(dirname "$bmrb")/nef
 if [ -d "$nef" ]; then
+  # Reading and listing is what is checked here, so one short search each (the sanitizer build
+  # is slow on the large files).
   for f in "$nef"/*.nef; do
-    "$bin/spinassign" -sf "$work/stats.txt" -af "$root/examples/atoms_backbone.in" "$f" \
+    "$bin/spinassign" -runs 1 -steps 200 -sf "$work/stats.txt" \
+                      -af "$root/examples/atoms_backbone.in" "$f" \
                       >"$work/table.tsv" 2>"$work/errors.txt"
     status=$?
     lines=$(($(wc -l <"$work/table.tsv") - 1))
