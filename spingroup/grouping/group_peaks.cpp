@@ -1,0 +1,159 @@
+#include "grouping/group_peaks.h"
+
+#include "grouping/own_roots.h"
+#include "grouping/placement.h"
+#include "grouping/referencing.h"
+#include "grouping/side_chains.h"
+#include "grouping/sign_convention.h"
+#include "grouping/strips.h"
+#include "model/experiment_pattern.h"
+
+namespace {
+
+// The spectrum whose amides the others' 1H and 15N are measured against: the first HSQC, else
+// the reference of the aliphatic carbons, else of the carbonyls, else the first.
+int amide_reference(const std::vector<Spectrum>& spectra) {
+  for (CarbonGroup group : {CarbonGroup::none, CarbonGroup::aliphatic, CarbonGroup::carbonyl}) {
+    const int reference = reference_spectrum(spectra, group);
+    if (reference >= 0) return reference;
+  }
+  return spectra.empty() ? -1 : 0;
+}
+
+// The 1H and 15N offsets of every spectrum against the amide reference.
+std::vector<SpectrumOffsets> amide_offsets(const std::vector<Spectrum>& spectra,
+                                           const GroupingParams& params) {
+  std::vector<SpectrumOffsets> offsets(spectra.size());
+  const int reference = amide_reference(spectra);
+  if (reference < 0) return offsets;
+  std::vector<AmidePoint> points;
+  for (const SpectrumPeak& peak : spectra[reference].peaks) points.push_back({peak.h, peak.n});
+  const AmideIndex index = index_amides(std::move(points));
+  for (std::size_t s = 0; s < spectra.size(); ++s)
+    if (static_cast<int>(s) == reference)
+      offsets[s].reference = true;
+    else
+      offsets[s] = amide_offset(spectra[s].peaks, index, params);
+  return offsets;
+}
+
+void remove_offsets(std::vector<Spectrum>& spectra, const std::vector<SpectrumOffsets>& offsets,
+                    bool carbon) {
+  for (std::size_t s = 0; s < spectra.size(); ++s)
+    for (SpectrumPeak& peak : spectra[s].peaks) {
+      if (carbon) {
+        peak.c -= offsets[s].c;
+      } else {
+        peak.h -= offsets[s].h;
+        peak.n -= offsets[s].n;
+      }
+    }
+}
+
+GroupingState start_state(const std::vector<Spectrum>& spectra, const GroupingParams& params) {
+  GroupingState state;
+  state.spectra = spectra;
+  state.context.params = params;
+  for (const Spectrum& spectrum : spectra) {
+    state.context.experiments.push_back(spectrum.experiment);
+    state.context.signs.push_back(sign_convention(spectrum));
+  }
+  state.root_spectrum = reference_spectrum(spectra, CarbonGroup::none);
+  if (state.root_spectrum >= 0) {
+    const std::vector<SpectrumPeak>& peaks = spectra[state.root_spectrum].peaks;
+    for (std::size_t p = 0; p < peaks.size(); ++p) {
+      Root root;
+      root.at = {peaks[p].h, peaks[p].n};
+      root.spectrum = state.root_spectrum;
+      root.peak = static_cast<int>(p);
+      state.roots.push_back(root);
+    }
+  }
+  return state;
+}
+
+// The 13C offsets, from the strips of a first look: each peak on its nearest root, the rest
+// gathered into strips of their own.
+void estimate_carbon_offsets(const GroupingState& state, std::vector<SpectrumOffsets>& offsets) {
+  GroupingState look = state;
+  const std::vector<PeakRef> orphans = place_peaks(look, true);
+  std::vector<std::vector<PeakRef>> strips = gather_strips(look, orphans);
+  for (const Root& root : look.roots) strips.push_back(root.strip);
+  estimate_carbon_offsets(look.spectra, strips, state.context.params, offsets);
+}
+
+// Whether the strip peak i of root is placed in its spin system: every peak of a side-chain
+// root (by 1H and 15N), a peak without carbon (another HSQC), a carbon with a label.
+bool is_placed(const GroupingState& state, const Root& root, const StripLabelling& labelling,
+               std::size_t i) {
+  const Experiment experiment = state.spectra[root.strip[i].spectrum].experiment;
+  return (root.flags & flag_side_chain) || experiment_carbons(experiment) == CarbonGroup::none ||
+         labelling.labels[i] != CarbonLabel::noise;
+}
+
+Grouping make_grouping(const GroupingState& state, const std::vector<StripLabelling>& labels,
+                       std::vector<SpectrumOffsets> offsets) {
+  Grouping grouping;
+  grouping.offsets = std::move(offsets);
+  for (const Spectrum& spectrum : state.spectra)
+    grouping.places.emplace_back(spectrum.peaks.size());
+  bool has_carbons = false;
+  for (Experiment experiment : state.context.experiments)
+    has_carbons = has_carbons || experiment_carbons(experiment) != CarbonGroup::none;
+  for (std::size_t r = 0; r < state.roots.size(); ++r) {
+    const Root& root = state.roots[r];
+    SpinGroup spin;
+    spin.flags = root.flags;
+    spin.root_spectrum = root.spectrum;
+    spin.root_peak = root.peak;
+    const int id = static_cast<int>(r);
+    double h = 0.0, n = 0.0;
+    double sum[carbon_label_count] = {}, count[carbon_label_count] = {};
+    const auto place = [&](const PeakRef& ref, CarbonLabel label) {
+      const SpectrumPeak& peak = state.spectra[ref.spectrum].peaks[ref.peak];
+      grouping.places[ref.spectrum][ref.peak] = {id, label};
+      h += peak.h;
+      n += peak.n;
+      ++spin.peaks;
+      if (label != CarbonLabel::noise) {
+        sum[static_cast<int>(label)] += peak.c;
+        count[static_cast<int>(label)] += 1;
+      }
+    };
+    if (root.spectrum >= 0) place({root.spectrum, root.peak}, CarbonLabel::noise);
+    int carbons = 0;
+    for (std::size_t i = 0; i < root.strip.size(); ++i) {
+      if (!is_placed(state, root, labels[r], i)) continue;
+      const bool side_chain = root.flags & flag_side_chain;
+      const CarbonLabel label = side_chain ? CarbonLabel::noise : labels[r].labels[i];
+      carbons += experiment_carbons(state.spectra[root.strip[i].spectrum].experiment) !=
+                 CarbonGroup::none;
+      place(root.strip[i], label);
+    }
+    if (has_carbons && carbons == 0 && !(spin.flags & flag_side_chain))
+      spin.flags |= flag_no_strip;
+    spin.h = h / spin.peaks;
+    spin.n = n / spin.peaks;
+    for (int l = 0; l < carbon_label_count; ++l)
+      if (count[l] > 0) spin.carbon[l] = sum[l] / count[l];
+    grouping.spins.push_back(spin);
+  }
+  return grouping;
+}
+
+}  // namespace
+
+Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams& params) {
+  std::vector<SpectrumOffsets> offsets = amide_offsets(spectra, params);
+  std::vector<Spectrum> corrected = spectra;
+  remove_offsets(corrected, offsets, false);
+  GroupingState state = start_state(corrected, params);
+  estimate_carbon_offsets(state, offsets);
+  remove_offsets(state.spectra, offsets, true);
+  const std::vector<PeakRef> orphans = place_peaks(state, false);
+  add_own_roots(state, orphans);
+  std::vector<StripLabelling> labels;
+  for (const Root& root : state.roots) labels.push_back(strip_labelling(state, root.at, root.strip));
+  flag_side_chains(state, labels);
+  return make_grouping(state, labels, std::move(offsets));
+}

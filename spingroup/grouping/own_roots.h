@@ -1,0 +1,19 @@
+// Roots of their own: an amide whose HSQC peak was not picked (overlapped, weak, or no HSQC in
+// the input) still shows as a strip of triple-resonance peaks at one 1H, 15N. Peaks near no
+// root are gathered into such strips (peaks within the tolerances of each other, chained), and
+// a strip whose best labelling explains at least two carbon peaks of two spectra (of one, when
+// the input has a single triple-resonance spectrum) becomes a root, flagged no-hsqc.
+#pragma once
+
+#include <vector>
+
+#include "grouping/strips.h"
+
+// Groups orphans (peaks of state's spectra near no root) into strips: sets of peaks chained by
+// pairs within the tolerances, each in the order of orphans, the sets by their first peak.
+std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
+                                                const std::vector<PeakRef>& orphans);
+
+// Appends to state.roots the strips of orphans that make roots (at the mean 1H and 15N of their
+// labelled peaks); the peaks of the others stay unplaced.
+void add_own_roots(GroupingState& state, const std::vector<PeakRef>& orphans);

@@ -1,0 +1,22 @@
+// Giving each triple-resonance peak to an amide root. A peak within the tolerances of one root
+// goes to it. A peak within the tolerances of several (amides that overlap) goes where it makes
+// the best explanation: the roots that share such peaks form a cluster, and the peaks are
+// shared out so that the summed strip costs of the cluster's roots are least (every way when
+// there are few, else descent from the nearest roots and from random starts). Roots of a
+// cluster are flagged overlap.
+#pragma once
+
+#include <vector>
+
+#include "grouping/strips.h"
+
+// Ways of sharing out one cluster's peaks up to which every way is tried.
+inline constexpr long max_exhaustive_sharings = 2048;
+// Random starts of the descent for larger clusters (besides the start from the nearest roots).
+inline constexpr int random_starts = 4;
+
+// Places every peak of every spectrum but the root HSQC on state's roots (appending to their
+// strips) and returns the peaks within no root's tolerances, in spectrum and peak order.
+// nearest_only: each peak to its nearest root (scaled by the tolerances), no overlap
+// resolution; for the first look at the strips, before the 13C offsets are known.
+std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only);

@@ -1,0 +1,57 @@
+// The grouping's answer: the spin systems (one per amide root, with its shifts and flags),
+// where every peak went (its spin system and carbon label, or nowhere), and the referencing
+// offsets estimated for each spectrum.
+#pragma once
+
+#include <vector>
+
+#include "model/carbon_label.h"
+#include "model/spectrum.h"
+
+// Flags of a spin system, or-ed together.
+enum SpinFlag : unsigned {
+  flag_overlap = 1,     // its amide lies within the tolerances of another root's
+  flag_no_hsqc = 2,     // a strip of triple-resonance peaks without an HSQC peak
+  flag_side_chain = 4,  // an NH2 pair's proton, an Arg NE or a Trp NE1: set aside
+  flag_no_strip = 8,    // an HSQC peak with no triple-resonance peak: set aside
+};
+
+// Whether a spin system goes to the shift list for the sequential assignment.
+inline bool is_backbone(unsigned flags) { return (flags & (flag_side_chain | flag_no_strip)) == 0; }
+
+struct SpinGroup {
+  double h = no_shift;                       // amide 1H, mean of its peaks, ppm
+  double n = no_shift;                       // amide 15N, mean of its peaks, ppm
+  double carbon[carbon_label_count];         // mean of the peaks of each label, ppm; NaN when
+                                             // none
+  int peaks = 0;                             // peaks placed in it
+  int root_spectrum = -1;                    // the HSQC its root comes from, -1 for no-hsqc
+  int root_peak = -1;                        // the root's peak in that spectrum
+  unsigned flags = 0;                        // SpinFlag bits
+  SpinGroup() {
+    for (double& value : carbon) value = no_shift;
+  }
+};
+
+// Where one peak went.
+struct PeakPlace {
+  int spin = -1;                            // its spin system, -1 when it was not placed
+  CarbonLabel label = CarbonLabel::noise;   // its carbon's label; noise for an HSQC peak and
+                                            // for the peaks of a side-chain root (H and N only)
+};
+
+// A spectrum's referencing difference from the reference spectra, subtracted from its peaks
+// before grouping (the positions written back are the files' own).
+struct SpectrumOffsets {
+  double h = 0.0, n = 0.0, c = 0.0;  // ppm
+  int hn_pairs = 0;                  // peak-root pairs the H and N offsets come from, 0 when
+                                     // the spectrum is the reference or had too few
+  int c_pairs = 0;                   // peak pairs the C offset comes from
+  bool reference = false;            // the spectrum others are measured against
+};
+
+struct Grouping {
+  std::vector<SpinGroup> spins;                   // roots in HSQC order, then no-hsqc roots
+  std::vector<std::vector<PeakPlace>> places;     // [spectrum][peak]
+  std::vector<SpectrumOffsets> offsets;           // one per spectrum
+};

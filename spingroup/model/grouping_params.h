@@ -1,0 +1,17 @@
+// The knobs of the grouping a user may set: how far a peak may lie from its amide, per
+// nucleus, and the seed of the random restarts that resolve large clusters of overlapping
+// amides.
+#pragma once
+
+#include <cstdint>
+
+struct GroupingParams {
+  double tol_h = 0.03;      // ppm: a peak's 1H within this of its amide's (-htol)
+  double tol_n = 0.3;       // ppm: its 15N within this (-ntol)
+  double tol_c = 0.3;       // ppm: two peaks of one carbon within this of each other (-ctol)
+  std::uint64_t seed = 1;   // of the random restarts (-seed)
+};
+
+// A position's deviation is taken as a third of its tolerance: a tolerance covers three
+// standard deviations of a peak's scatter.
+inline constexpr double deviations_per_tolerance = 3.0;
