@@ -31,7 +31,7 @@ std::vector<SpectrumOffsets> amide_offsets(const std::vector<Spectrum>& spectra,
   const AmideIndex index = index_amides(std::move(points));
   for (std::size_t s = 0; s < spectra.size(); ++s)
     if (static_cast<int>(s) == reference)
-      offsets[s].reference = true;
+      offsets[s].amide_reference = true;
     else
       offsets[s] = amide_offset(spectra[s].peaks, index, params);
   return offsets;
@@ -150,7 +150,8 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   GroupingState state = start_state(corrected, params);
   estimate_carbon_offsets(state, offsets);
   remove_offsets(state.spectra, offsets, true);
-  const std::vector<PeakRef> orphans = place_peaks(state, false);
+  std::vector<PeakRef> orphans = place_peaks(state, false);
+  orphans = place_on_strip_centres(state, orphans);
   add_own_roots(state, orphans);
   std::vector<StripLabelling> labels;
   for (const Root& root : state.roots) labels.push_back(strip_labelling(state, root.at, root.strip));

@@ -122,6 +122,6 @@ TEST(GroupPeaks, ReferencingOffsetsAreEstimatedAndRemoved) {
   EXPECT_NEAR(grouping.offsets[1].h, 0.04, 1e-9);
   EXPECT_NEAR(grouping.offsets[1].n, -0.5, 1e-9);
   EXPECT_NEAR(grouping.offsets[2].c, 0.45, 1e-9);
-  EXPECT_TRUE(grouping.offsets[0].reference);
-  EXPECT_TRUE(grouping.offsets[1].reference);  // of the aliphatic carbons
+  EXPECT_TRUE(grouping.offsets[0].amide_reference);
+  EXPECT_TRUE(grouping.offsets[1].carbon_reference);
 }

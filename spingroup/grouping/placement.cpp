@@ -192,3 +192,33 @@ std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only) {
   }
   return orphans;
 }
+
+std::vector<PeakRef> place_on_strip_centres(GroupingState& state,
+                                            const std::vector<PeakRef>& orphans) {
+  for (Root& root : state.roots) {
+    if (root.spectrum < 0 || root.strip.empty()) continue;
+    const SpectrumPeak& own = state.spectra[root.spectrum].peaks[root.peak];
+    double h = own.h, n = own.n;
+    for (const PeakRef& ref : root.strip) {
+      h += state.spectra[ref.spectrum].peaks[ref.peak].h;
+      n += state.spectra[ref.spectrum].peaks[ref.peak].n;
+    }
+    const double count = static_cast<double>(root.strip.size() + 1);
+    root.at = {h / count, n / count};
+  }
+  std::vector<AmidePoint> points;
+  for (const Root& root : state.roots) points.push_back(root.at);
+  const AmideIndex index = index_amides(points);
+  const GroupingParams& params = state.context.params;
+  std::vector<PeakRef> left;
+  for (const PeakRef& ref : orphans) {
+    const SpectrumPeak& peak = state.spectra[ref.spectrum].peaks[ref.peak];
+    const std::vector<int> near = amides_near(index, peak.h, peak.n, params.tol_h, params.tol_n);
+    if (near.empty()) {
+      left.push_back(ref);
+      continue;
+    }
+    state.roots[nearest(state, Ambiguous{ref, near})].strip.push_back(ref);
+  }
+  return left;
+}

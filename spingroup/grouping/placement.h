@@ -11,7 +11,7 @@
 #include "grouping/strips.h"
 
 // Ways of sharing out one cluster's peaks up to which every way is tried.
-inline constexpr long max_exhaustive_sharings = 2048;
+inline constexpr long max_exhaustive_sharings = 256;
 // Random starts of the descent for larger clusters (besides the start from the nearest roots).
 inline constexpr int random_starts = 4;
 
@@ -20,3 +20,9 @@ inline constexpr int random_starts = 4;
 // nearest_only: each peak to its nearest root (scaled by the tolerances), no overlap
 // resolution; for the first look at the strips, before the 13C offsets are known.
 std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only);
+
+// Moves each root to the mean 1H and 15N of its HSQC peak and its strip (the HSQC peak alone
+// scatters as much as any other), then places each of orphans within the tolerances of a
+// moved root on the nearest; returns the orphans left.
+std::vector<PeakRef> place_on_strip_centres(GroupingState& state,
+                                            const std::vector<PeakRef>& orphans);

@@ -41,7 +41,7 @@ void estimate_carbon_offsets(const std::vector<Spectrum>& spectra,
   for (CarbonGroup group : {CarbonGroup::aliphatic, CarbonGroup::carbonyl}) {
     const int reference = reference_spectrum(spectra, group);
     if (reference < 0) continue;
-    offsets[reference].reference = true;
+    offsets[reference].carbon_reference = true;
     for (std::size_t s = 0; s < spectra.size(); ++s) {
       if (static_cast<int>(s) == reference || experiment_carbons(spectra[s].experiment) != group)
         continue;

@@ -33,7 +33,8 @@ struct PeakRef {
 
 // The 13C offsets of spectra against the reference spectrum of their carbons, from the pairs
 // of peaks within max_offset_c of each other in one strip (strips: each amide's peaks, 1H and
-// 15N corrected or not); writes c, c_pairs and reference into offsets (one per spectrum).
+// 15N corrected or not); writes c, c_pairs and carbon_reference into offsets (one per
+// spectrum).
 void estimate_carbon_offsets(const std::vector<Spectrum>& spectra,
                              const std::vector<std::vector<PeakRef>>& strips,
                              const GroupingParams& params, std::vector<SpectrumOffsets>& offsets);

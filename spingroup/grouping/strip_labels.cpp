@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
-#include "min_cost_matching.h"
+#include "grouping/carbon_clusters.h"
 #include "model/carbon_priors.h"
 #include "model/experiment_pattern.h"
 
@@ -13,7 +14,7 @@ namespace {
 // Clusters beyond this many (a strip crowded by artefacts) are noise without enumeration: the
 // labellings of 8 clusters with 4 labels are 3,393, a strip of real peaks has at most 4 carbons.
 constexpr int max_clusters = 8;
-// A cost that no explanation takes (finite, as the matching needs).
+// A cost that no explanation takes.
 constexpr double forbidden = 1e9;
 // Chance that the own carbon's peak is stronger than the i-1 carbon's in one spectrum.
 constexpr double own_stronger_chance = 0.8;
@@ -24,117 +25,97 @@ constexpr double wrong_sign_cost = 6.0;
 // and carbonyl (165..185 ppm) windows of the spectra.
 constexpr double aliphatic_background = 1.0 / 70.0;
 constexpr double carbonyl_background = 1.0 / 20.0;
-// Smallest density a shift is given, so that an absurd shift has a large finite cost.
+// Smallest density or chance a term is given, so that an absurd shift has a large finite cost.
 constexpr double density_floor = 1e-12;
 
 constexpr CarbonLabel aliphatic_labels[] = {CarbonLabel::ca, CarbonLabel::cb, CarbonLabel::ca_prev,
                                             CarbonLabel::cb_prev};
 constexpr CarbonLabel carbonyl_labels[] = {CarbonLabel::c, CarbonLabel::c_prev};
 
-// Order in which a group's spectra start the clusters: those that show the most carbons first.
-int spectrum_rank(Experiment experiment) {
-  switch (experiment) {
-    case Experiment::hncacb:
-    case Experiment::hnco:
-      return 0;
-    case Experiment::hnca:
-    case Experiment::hncaco:
-      return 1;
-    case Experiment::cbcaconh:
-      return 2;
-    default:
-      return 3;
-  }
-}
-
-// +1 when a peak can only be a CA, -1 only a CB, 0 when it could be either.
-int peak_kind(const StripPeak& peak, const StripContext& context) {
-  const Experiment experiment = context.experiments[peak.spectrum];
-  if (experiment == Experiment::hnca || experiment == Experiment::hncoca) return 1;
-  if (experiment == Experiment::hncacb && context.signs[peak.spectrum] != 0 &&
-      std::isfinite(peak.height) && peak.height != 0.0)
-    return (peak.height > 0 ? 1 : -1) * context.signs[peak.spectrum];
-  return 0;
-}
-
-struct Cluster {
-  std::vector<int> members;  // indices into the strip's peaks, one per spectrum
-  double sum = 0.0;          // of their positions, ppm
-  int kind = 0;              // as peak_kind, of the members that tell
-  double mean() const { return sum / static_cast<double>(members.size()); }
-};
-
-// Groups the peaks of one carbon group into carbons: spectrum after spectrum (by rank), each
-// spectrum's peaks matched to the clusters so far at least cost (squared deviation in units of
-// the peak scatter), a peak that fits none starting a cluster of its own.
-std::vector<Cluster> cluster_carbons(const std::vector<StripPeak>& peaks,
-                                     const std::vector<int>& chosen,
-                                     const StripContext& context) {
-  std::vector<int> spectra;
-  for (int i : chosen) spectra.push_back(peaks[i].spectrum);
-  std::sort(spectra.begin(), spectra.end(), [&](int a, int b) {
-    const int ra = spectrum_rank(context.experiments[a]);
-    const int rb = spectrum_rank(context.experiments[b]);
-    return ra != rb ? ra < rb : a < b;
-  });
-  spectra.erase(std::unique(spectra.begin(), spectra.end()), spectra.end());
-  const double tol = context.params.tol_c;
-  const double sd = tol / deviations_per_tolerance;
-  const double new_cluster_cost = 0.5 * deviations_per_tolerance * deviations_per_tolerance;
-  std::vector<Cluster> clusters;
-  for (int spectrum : spectra) {
-    std::vector<int> rows;
-    for (int i : chosen)
-      if (peaks[i].spectrum == spectrum) rows.push_back(i);
-    const int m = static_cast<int>(rows.size());
-    const int k = static_cast<int>(clusters.size());
-    std::vector<double> cost(static_cast<std::size_t>(m) * (k + m), new_cluster_cost);
-    for (int r = 0; r < m; ++r) {
-      const StripPeak& peak = peaks[rows[r]];
-      const int kind = peak_kind(peak, context);
-      for (int j = 0; j < k; ++j) {
-        const double d = peak.c - clusters[j].mean();
-        const bool fits = std::fabs(d) <= tol && kind * clusters[j].kind >= 0;
-        cost[r * (k + m) + j] = fits ? 0.5 * (d / sd) * (d / sd) : forbidden;
-      }
-    }
-    const std::vector<int> match = solve_min_cost_matching(cost, m, k + m);
-    for (int r = 0; r < m; ++r) {
-      const StripPeak& peak = peaks[rows[r]];
-      const int j = match[r];
-      if (j >= k) clusters.emplace_back();
-      Cluster& cluster = clusters[j >= k ? clusters.size() - 1 : j];
-      cluster.members.push_back(rows[r]);
-      cluster.sum += peak.c;
-      if (cluster.kind == 0) cluster.kind = peak_kind(peak, context);
-    }
-  }
-  return clusters;
-}
-
 double minus_log(double p) { return -std::log(std::max(p, density_floor)); }
 
-// The enumeration of one group's labellings.
+// Densities of a peak's height relative to the strongest peak of its spectrum in the strip
+// (0..1], in spectra that show own and i-1 peaks of one carbon: an own peak is mostly the
+// strongest, an i-1 peak about half as strong, noise weak; each with a flat share, as real
+// heights scatter.
+double own_height_density(double r) { return 0.8 * 2.0 * r + 0.2; }
+double previous_height_density(double r) { return 0.8 * 6.0 * r * (1.0 - r) + 0.2; }
+double noise_height_density(double r) { return 0.7 * 2.0 * (1.0 - r) + 0.3; }
+
+CarbonLabel previous_label(CarbonLabel own) {
+  return own == CarbonLabel::ca ? CarbonLabel::ca_prev
+         : own == CarbonLabel::cb ? CarbonLabel::cb_prev
+                                  : CarbonLabel::c_prev;
+}
+
+// One carbon group's labelling problem for one clustering.
 struct Labelling {
   const std::vector<StripPeak>& peaks;
   const StripContext& context;
-  const std::vector<Cluster>& clusters;
+  const std::vector<double>& strongest;  // per spectrum: largest |height| in the strip, or 0
+  const Clustering& clusters;
+  std::map<double, TypeDensities>& known;  // densities of the shifts met so far in the strip
   const CarbonLabel* labels;  // of the group
-  int label_count;
-  double background;
+  int label_count = 0;
+  double background = 1.0;
+  std::vector<const TypeDensities*> shifts;       // per cluster: its mean's densities
   std::vector<std::vector<double>> cluster_cost;  // [cluster][label of the group]
   std::vector<double> noise_cost;                 // per cluster
   std::vector<double> missing;                    // per label: missed by every spectrum
+  std::vector<int> ca_of_cb;                      // per label: for CB and CB-1 the index of
+                                                  // CA and CA-1, else -1
+  std::vector<int> previous_of;                   // per own label: index of its i-1 label
+  std::vector<double> cb_cost[2][2];              // [i-1][CB seen] per CA cluster (and one
+                                                  // more for no CA): the glycine terms
+  std::vector<std::vector<double>> cb_beside_ca[2];  // [i-1][CA cluster][CB cluster]: the CB's
+                                                     // density given the CA, replacing its own
+  std::vector<std::vector<double>> height_cost;   // [own cluster][i-1 cluster]: their heights
+  std::vector<double> lower_bound;                // per cluster: least cost of those from it on
   std::vector<int> current, best;                 // label index per cluster, -1 for noise
   double best_cost = std::numeric_limits<double>::infinity();
 };
 
+int label_index(const Labelling& run, CarbonLabel label) {
+  for (int l = 0; l < run.label_count; ++l)
+    if (run.labels[l] == label) return l;
+  return -1;
+}
+
+// The height of peak i relative to the strongest of its spectrum in the strip, when the
+// spectrum shows own and i-1 peaks of label's carbon and heights are given; else NaN.
+double relative_height(const Labelling& run, int i, CarbonLabel label) {
+  const StripPeak& peak = run.peaks[i];
+  const Experiment experiment = run.context.experiments[peak.spectrum];
+  const CarbonLabel own = own_label(label);
+  if (observed_chance(experiment, own) == 0.0 ||
+      observed_chance(experiment, previous_label(own)) == 0.0)
+    return std::nan("");
+  const double strongest = run.strongest[peak.spectrum];
+  if (!std::isfinite(peak.height) || !(strongest > 0.0)) return std::nan("");
+  return std::fabs(peak.height) / strongest;
+}
+
+// The members of a cluster as copies of one shift, against as many background peaks: each
+// copy beyond the first has the density of the peak scatter (a third of tol_c) around their
+// mean instead of the background's, a large gain when they agree (two spectra rarely show two
+// carbons within a tenth of a ppm by chance), lost as they spread.
+double agreement_cost(const Labelling& run, const CarbonCluster& cluster) {
+  const double sd = run.context.params.tol_c / deviations_per_tolerance;
+  const double m = static_cast<double>(cluster.members.size());
+  const double mean = cluster.mean();
+  double squares = 0.0;
+  for (int i : cluster.members) squares += (run.peaks[i].c - mean) * (run.peaks[i].c - mean);
+  // The integral over the carbon's shift of m normal densities, up to the prior at the mean.
+  return 0.5 * squares / (sd * sd) + (m - 1.0) * std::log(sd * std::sqrt(2.0 * M_PI)) +
+         0.5 * std::log(m) + (m - 1.0) * std::log(run.background);
+}
+
 // Cost of cluster j labelled labels[l]: the members' spectra showing it, the group's other
-// spectra that could have and did not, its shift's density and the members' signs; forbidden
-// when a member's spectrum never shows the label.
+// spectra that could have and did not, its shift's density, the members' signs and heights;
+// forbidden when a member's spectrum never shows the label.
 double label_cost(const Labelling& run, int j, int l) {
   const CarbonLabel label = run.labels[l];
-  const Cluster& cluster = run.clusters[j];
+  const CarbonCluster& cluster = run.clusters[j];
   double cost = 0.0;
   std::vector<char> member_of(run.context.experiments.size(), 0);
   for (int i : cluster.members) {
@@ -148,27 +129,34 @@ double label_cost(const Labelling& run, int j, int l) {
     if (sign != 0 && std::isfinite(peak.height) && peak.height != 0.0 &&
         (peak.height > 0) != (sign > 0))
       cost += wrong_sign_cost;
+    const double r = relative_height(run, i, label);
+    if (!std::isnan(r))
+      cost += minus_log(is_previous(label) ? previous_height_density(r) : own_height_density(r));
   }
   for (std::size_t s = 0; s < run.context.experiments.size(); ++s)
     if (!member_of[s]) cost += minus_log(1.0 - observed_chance(run.context.experiments[s], label));
-  cost += minus_log(carbon_density(label, cluster.mean()) / run.background);
-  return cost;
+  cost += minus_log(carbon_density(label, *run.shifts[j]) / run.background);
+  return cost + agreement_cost(run, cluster);
 }
 
-// Cost of label missing from every spectrum of the input.
-double missing_cost(const StripContext& context, CarbonLabel label) {
+double noise_cost(const Labelling& run, int j) {
   double cost = 0.0;
-  for (Experiment experiment : context.experiments)
-    cost += minus_log(1.0 - observed_chance(experiment, label));
+  for (int i : run.clusters[j].members) {
+    cost += noise_peak_cost;
+    const double r = relative_height(run, i, run.labels[0]);
+    if (!std::isnan(r)) cost += minus_log(noise_height_density(r));
+  }
   return cost;
 }
 
-// The mean shift of the cluster labelled label in run.current, NaN when none is.
-double labelled_shift(const Labelling& run, CarbonLabel label) {
-  for (std::size_t j = 0; j < run.current.size(); ++j)
-    if (run.current[j] >= 0 && run.labels[run.current[j]] == label)
-      return run.clusters[j].mean();
-  return std::nan("");
+// Chance that a carbon a residue has gives no peak in any spectrum: a peak beneath another, a
+// carbon broadened away; besides the spectra's own misses.
+constexpr double unseen_chance = 0.05;
+
+double missing_cost(const StripContext& context, CarbonLabel label) {
+  double missed = 1.0;
+  for (Experiment experiment : context.experiments) missed *= 1.0 - observed_chance(experiment, label);
+  return minus_log(unseen_chance + (1.0 - unseen_chance) * missed);
 }
 
 // The member of cluster j from spectrum s, -1 when it has none.
@@ -178,52 +166,55 @@ int member_from(const Labelling& run, int j, int s) {
   return -1;
 }
 
-// Terms of a complete labelling that depend on several labels: missing labels (a CB missed
-// beside a glycine's CA costs only the chance of no glycine), CBs beside a CA, and heights.
-double joint_cost(const Labelling& run) {
+// Cost of own cluster a and i-1 cluster b of one carbon in the spectra that show both with
+// heights: the own peak is usually the stronger.
+double pair_height_cost(const Labelling& run, int a, int b) {
   double cost = 0.0;
-  std::vector<int> cluster_of(run.label_count, -1);
-  for (std::size_t j = 0; j < run.current.size(); ++j)
-    if (run.current[j] >= 0) cluster_of[run.current[j]] = static_cast<int>(j);
-  for (int l = 0; l < run.label_count; ++l) {
-    const CarbonLabel label = run.labels[l];
-    const bool is_cb = own_label(label) == CarbonLabel::cb;
-    if (!is_cb) {
-      if (cluster_of[l] < 0) cost += run.missing[l];
-      continue;
-    }
-    const CarbonLabel ca = is_previous(label) ? CarbonLabel::ca_prev : CarbonLabel::ca;
-    const double glycine = glycine_chance(labelled_shift(run, ca), is_previous(label));
-    if (cluster_of[l] >= 0)
-      cost += minus_log(1.0 - glycine);
-    else
-      cost += minus_log(glycine +
-                        (1.0 - glycine) * std::exp(-run.missing[l]));
-  }
-  // Own against i-1 of one carbon in one spectrum: the own peak is usually the stronger.
-  for (int l = 0; l < run.label_count; ++l) {
-    const CarbonLabel own = run.labels[l];
-    if (is_previous(own)) continue;
-    for (int p = 0; p < run.label_count; ++p) {
-      if (!is_previous(run.labels[p]) || own_label(run.labels[p]) != own) continue;
-      if (cluster_of[l] < 0 || cluster_of[p] < 0) continue;
-      for (std::size_t s = 0; s < run.context.experiments.size(); ++s) {
-        const int a = member_from(run, cluster_of[l], static_cast<int>(s));
-        const int b = member_from(run, cluster_of[p], static_cast<int>(s));
-        if (a < 0 || b < 0) continue;
-        const double ha = run.peaks[a].height, hb = run.peaks[b].height;
-        if (!std::isfinite(ha) || !std::isfinite(hb)) continue;
-        cost += minus_log(std::fabs(ha) >= std::fabs(hb) ? own_stronger_chance
-                                                          : 1.0 - own_stronger_chance);
-      }
-    }
+  for (std::size_t s = 0; s < run.context.experiments.size(); ++s) {
+    const int x = member_from(run, a, static_cast<int>(s));
+    const int y = member_from(run, b, static_cast<int>(s));
+    if (x < 0 || y < 0) continue;
+    const double hx = run.peaks[x].height, hy = run.peaks[y].height;
+    if (!std::isfinite(hx) || !std::isfinite(hy)) continue;
+    cost += minus_log(std::fabs(hx) >= std::fabs(hy) ? own_stronger_chance
+                                                      : 1.0 - own_stronger_chance);
   }
   return cost;
 }
 
-// Depth-first over the clusters, each taking a free label or noise.
-// (No pruning on the cost so far: a shift's density term can be negative.)
+// Terms of a complete labelling that depend on several labels: missing labels (a CB missed
+// beside a glycine's CA costs only the chance of no glycine), a CB's shift given its CA, and
+// heights; every term a table look-up (prepared by prepare).
+double joint_cost(const Labelling& run) {
+  double cost = 0.0;
+  int cluster_of[4] = {-1, -1, -1, -1};
+  for (std::size_t j = 0; j < run.current.size(); ++j)
+    if (run.current[j] >= 0) cluster_of[run.current[j]] = static_cast<int>(j);
+  for (int l = 0; l < run.label_count; ++l) {
+    const int ca = run.ca_of_cb[l];
+    if (ca < 0) {
+      if (cluster_of[l] < 0) cost += run.missing[l];
+      continue;
+    }
+    const bool previous = is_previous(run.labels[l]);
+    // Index clusters.size() of the CB tables: no CA seen.
+    const std::size_t where = cluster_of[ca] < 0 ? run.clusters.size() : cluster_of[ca];
+    cost += run.cb_cost[previous][cluster_of[l] >= 0][where];
+    if (cluster_of[l] >= 0 && cluster_of[ca] >= 0)
+      cost += run.cb_beside_ca[previous][cluster_of[ca]][cluster_of[l]];
+  }
+  for (int l = 0; l < run.label_count; ++l) {
+    const int p = run.previous_of[l];
+    if (p >= 0 && cluster_of[l] >= 0 && cluster_of[p] >= 0)
+      cost += run.height_cost[cluster_of[l]][cluster_of[p]];
+  }
+  return cost;
+}
+
+// Depth-first over the clusters, each taking a free label or noise; the joint terms are never
+// negative, so the least costs of the clusters left bound the branch.
 void enumerate(Labelling& run, std::size_t j, unsigned used, double cost) {
+  if (cost + run.lower_bound[j] >= run.best_cost) return;
   if (j == run.clusters.size()) {
     const double total = cost + joint_cost(run);
     if (total < run.best_cost) {
@@ -242,37 +233,130 @@ void enumerate(Labelling& run, std::size_t j, unsigned used, double cost) {
   run.current[j] = -1;
 }
 
-// Labels the peaks chosen (all of one carbon group) into result; returns the group's cost.
-double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& chosen,
-                   const StripContext& context, CarbonGroup group, StripLabelling& result) {
-  std::vector<Cluster> clusters = cluster_carbons(peaks, chosen, context);
-  // A strip crowded by artefacts: the clusters with the fewest peaks are noise.
-  std::stable_sort(clusters.begin(), clusters.end(), [](const Cluster& a, const Cluster& b) {
-    return a.members.size() > b.members.size();
-  });
-  double cost = 0.0;
-  while (clusters.size() > static_cast<std::size_t>(max_clusters)) {
-    cost += noise_peak_cost * static_cast<double>(clusters.back().members.size());
-    clusters.pop_back();
+// Fills run's tables for its clusters.
+void prepare(Labelling& run) {
+  const std::size_t n = run.clusters.size();
+  for (const CarbonCluster& cluster : run.clusters) {
+    const double mean = cluster.mean();
+    auto found = run.known.find(mean);
+    if (found == run.known.end()) found = run.known.emplace(mean, type_densities(mean)).first;
+    run.shifts.push_back(&found->second);
   }
-  const bool aliphatic = group == CarbonGroup::aliphatic;
-  Labelling run{peaks, context, clusters, aliphatic ? aliphatic_labels : carbonyl_labels,
-                aliphatic ? 4 : 2, aliphatic ? aliphatic_background : carbonyl_background,
-                {}, {}, {}, {}, {}};
-  for (int l = 0; l < run.label_count; ++l)
-    run.missing.push_back(missing_cost(context, run.labels[l]));
-  for (std::size_t j = 0; j < clusters.size(); ++j) {
+  for (int l = 0; l < run.label_count; ++l) run.missing.push_back(missing_cost(run.context, run.labels[l]));
+  for (std::size_t j = 0; j < n; ++j) {
     run.cluster_cost.emplace_back();
     for (int l = 0; l < run.label_count; ++l)
       run.cluster_cost[j].push_back(label_cost(run, static_cast<int>(j), l));
-    run.noise_cost.push_back(noise_peak_cost * static_cast<double>(clusters[j].members.size()));
+    run.noise_cost.push_back(noise_cost(run, static_cast<int>(j)));
   }
-  run.current.assign(clusters.size(), -1);
+  for (int l = 0; l < run.label_count; ++l) {
+    const CarbonLabel label = run.labels[l];
+    const bool is_cb = own_label(label) == CarbonLabel::cb;
+    run.ca_of_cb.push_back(
+        is_cb ? label_index(run, is_previous(label) ? CarbonLabel::ca_prev : CarbonLabel::ca) : -1);
+    run.previous_of.push_back(is_previous(label) ? -1 : label_index(run, previous_label(label)));
+  }
+  for (int previous = 0; previous < 2; ++previous) {
+    const CarbonLabel cb = previous ? CarbonLabel::cb_prev : CarbonLabel::cb;
+    const int l = label_index(run, cb);
+    if (l < 0) continue;
+    for (std::size_t j = 0; j <= n; ++j) {
+      const double glycine = glycine_chance(j < n ? run.shifts[j] : nullptr, previous);
+      run.cb_cost[previous][1].push_back(minus_log(1.0 - glycine));
+      run.cb_cost[previous][0].push_back(
+          minus_log(glycine + (1.0 - glycine) * std::exp(-run.missing[l])));
+    }
+    // A CB beside a CA: its density given the CA in place of its density alone.
+    run.cb_beside_ca[previous].assign(n, std::vector<double>(n, 0.0));
+    for (std::size_t a = 0; a < n; ++a)
+      for (std::size_t b = 0; b < n; ++b) {
+        if (a == b) continue;
+        run.cb_beside_ca[previous][a][b] =
+            minus_log(cb_density_given_ca(*run.shifts[a], *run.shifts[b], previous)) -
+            minus_log(carbon_density(cb, *run.shifts[b]));
+      }
+  }
+  for (std::size_t j = 0; j < n; ++j) {
+    run.height_cost.emplace_back();
+    for (std::size_t k = 0; k < n; ++k)
+      run.height_cost[j].push_back(
+          j == k ? 0.0 : pair_height_cost(run, static_cast<int>(j), static_cast<int>(k)));
+  }
+  run.lower_bound.assign(n + 1, 0.0);
+  for (std::size_t j = n; j-- > 0;) {
+    double least = run.noise_cost[j];
+    for (double c : run.cluster_cost[j]) least = std::min(least, c);
+    // The CB-given-CA term can be negative: it lowers the bound by its smallest value.
+    double lowest = 0.0;
+    for (int previous = 0; previous < 2; ++previous)
+      for (const std::vector<double>& row : run.cb_beside_ca[previous]) lowest = std::min(lowest, row[j]);
+    least += lowest;
+    run.lower_bound[j] = run.lower_bound[j + 1] + least;
+  }
+}
+
+// The cheapest labelling of one clustering of a carbon group: its cost, and each cluster's
+// label index (-1 noise) in best.
+double label_clustering(Labelling& run) {
+  prepare(run);
+  run.current.assign(run.clusters.size(), -1);
+  run.best.assign(run.clusters.size(), -1);
   enumerate(run, 0, 0u, 0.0);
+  return run.best_cost;
+}
+
+// Labels the peaks chosen (all of one carbon group) into result; returns the group's cost.
+double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& chosen,
+                   const StripContext& context, const std::vector<double>& strongest,
+                   CarbonGroup group, StripLabelling& result) {
+  const bool aliphatic = group == CarbonGroup::aliphatic;
+  const CarbonLabel* labels = aliphatic ? aliphatic_labels : carbonyl_labels;
+  const int label_count = aliphatic ? 4 : 2;
+  const double background = aliphatic ? aliphatic_background : carbonyl_background;
+  std::map<double, TypeDensities> known;
+  // A strip crowded by artefacts: beyond max_clusters, those with the fewest peaks are noise.
+  const auto evaluate = [&](Clustering clusters, std::vector<int>& best, Clustering& kept) {
+    std::stable_sort(clusters.begin(), clusters.end(),
+                     [](const CarbonCluster& a, const CarbonCluster& b) {
+                       return a.members.size() > b.members.size();
+                     });
+    double extra = 0.0;
+    while (clusters.size() > static_cast<std::size_t>(max_clusters)) {
+      extra += noise_peak_cost * static_cast<double>(clusters.back().members.size());
+      clusters.pop_back();
+    }
+    Labelling run{peaks, context, strongest, clusters, known, labels, label_count, background};
+    const double cost = label_clustering(run) + extra;
+    best = run.best;
+    kept = std::move(clusters);
+    return cost;
+  };
+  Clustering clusters;
+  std::vector<int> best;
+  double cost = evaluate(cluster_carbons(peaks, chosen, context), best, clusters);
+  for (int round = 0; round < max_clustering_rounds; ++round) {
+    double best_move = cost;
+    Clustering best_clusters;
+    std::vector<int> best_labels;
+    for (Clustering& move : clustering_moves(clusters, peaks, context)) {
+      std::vector<int> labels_of;
+      Clustering kept;
+      const double trial = evaluate(std::move(move), labels_of, kept);
+      if (trial < best_move - 1e-9) {
+        best_move = trial;
+        best_clusters = std::move(kept);
+        best_labels = std::move(labels_of);
+      }
+    }
+    if (best_clusters.empty()) break;
+    cost = best_move;
+    clusters = std::move(best_clusters);
+    best = std::move(best_labels);
+  }
   for (std::size_t j = 0; j < clusters.size(); ++j)
-    if (run.best[j] >= 0)
-      for (int i : clusters[j].members) result.labels[i] = run.labels[run.best[j]];
-  return cost + run.best_cost;
+    if (best[j] >= 0)
+      for (int i : clusters[j].members) result.labels[i] = labels[best[j]];
+  return cost;
 }
 
 }  // namespace
@@ -280,6 +364,10 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
 StripLabelling label_strip(const std::vector<StripPeak>& peaks, const StripContext& context) {
   StripLabelling result;
   result.labels.assign(peaks.size(), CarbonLabel::noise);
+  std::vector<double> strongest(context.experiments.size(), 0.0);
+  for (const StripPeak& peak : peaks)
+    if (std::isfinite(peak.height))
+      strongest[peak.spectrum] = std::max(strongest[peak.spectrum], std::fabs(peak.height));
   for (CarbonGroup group : {CarbonGroup::aliphatic, CarbonGroup::carbonyl}) {
     bool in_input = false;
     for (Experiment experiment : context.experiments)
@@ -289,7 +377,7 @@ StripLabelling label_strip(const std::vector<StripPeak>& peaks, const StripConte
     for (std::size_t i = 0; i < peaks.size(); ++i)
       if (experiment_carbons(context.experiments[peaks[i].spectrum]) == group)
         chosen.push_back(static_cast<int>(i));
-    result.cost += label_group(peaks, chosen, context, group, result);
+    result.cost += label_group(peaks, chosen, context, strongest, group, result);
   }
   return result;
 }

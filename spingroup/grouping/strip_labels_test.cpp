@@ -43,14 +43,16 @@ TEST(LabelStrip, OwnIsTheStrongerWhereOnlyTheHncaIsGiven) {
   EXPECT_EQ(labels_text(label_strip({{0, 52.9, 100.0}, {0, 56.2, 40.0}}, context)), "CA CA-1");
 }
 
-TEST(LabelStrip, TheHncacbSignTellsCaFromCbAgainstTheValues) {
-  // A CA at 63.8 (more often a Ser CB) and a CB at 58.3 (more often a CA): the signs decide.
+TEST(LabelStrip, TheHncacbSignTellsCaFromCb) {
+  // A lone peak at 63.5 ppm: a Ser CB or a Thr, Val or Ile CA; only its sign tells.
   const StripContext usual = context_of({Experiment::hncacb}, {1});
-  EXPECT_EQ(labels_text(label_strip({{0, 63.8, 100.0}, {0, 58.3, -80.0}}, usual)), "CA CB");
-  EXPECT_EQ(labels_text(label_strip({{0, 63.8, -80.0}, {0, 58.3, 100.0}}, usual)), "CB CA");
+  EXPECT_EQ(labels_text(label_strip({{0, 63.5, -100.0}}, usual)), "CB");
+  EXPECT_EQ(labels_text(label_strip({{0, 63.5, 100.0}}, usual)), "CA");
   // A list whose signs are the other way round.
   const StripContext inverted = context_of({Experiment::hncacb}, {-1});
-  EXPECT_EQ(labels_text(label_strip({{0, 63.8, -100.0}, {0, 58.3, 80.0}}, inverted)), "CA CB");
+  EXPECT_EQ(labels_text(label_strip({{0, 63.5, -100.0}}, inverted)), "CA");
+  // With the usual signs, CA and CB of a Ser.
+  EXPECT_EQ(labels_text(label_strip({{0, 63.7, -80.0}, {0, 58.4, 100.0}}, usual)), "CB CA");
 }
 
 TEST(LabelStrip, GlycineWithoutCbAndAnArtefactLeftAsNoise) {

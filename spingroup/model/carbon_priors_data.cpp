@@ -3,7 +3,7 @@
 // (../shared/bmrb/nmrstar2); count is the type's residues (shifts plus missing ones of CA).
 #include "model/carbon_priors.h"
 
-const CarbonStatistics carbon_statistics[20] = {
+const CarbonStatistics carbon_statistics[carbon_types] = {
     {"ALA", 1619, {53.37, 1.92}, {19.35, 2.00}, {177.83, 2.10}},
     {"ARG", 961, {57.07, 2.36}, {30.98, 1.99}, {176.66, 1.97}},
     {"ASN", 929, {53.63, 1.75}, {39.02, 1.85}, {175.25, 1.76}},

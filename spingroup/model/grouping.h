@@ -44,10 +44,11 @@ struct PeakPlace {
 // before grouping (the positions written back are the files' own).
 struct SpectrumOffsets {
   double h = 0.0, n = 0.0, c = 0.0;  // ppm
-  int hn_pairs = 0;                  // peak-root pairs the H and N offsets come from, 0 when
-                                     // the spectrum is the reference or had too few
-  int c_pairs = 0;                   // peak pairs the C offset comes from
-  bool reference = false;            // the spectrum others are measured against
+  int hn_pairs = 0;                  // peak pairs near the 1H, 15N offsets (too few: offsets 0)
+  int c_pairs = 0;                   // peak pairs near the 13C offset (too few: offset 0)
+  bool amide_reference = false;      // its peaks are the amides others' 1H, 15N are measured
+                                     // against (the HSQC)
+  bool carbon_reference = false;     // others of its carbons are measured against it
 };
 
 struct Grouping {
