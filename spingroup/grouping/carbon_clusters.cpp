@@ -124,6 +124,13 @@ std::vector<Clustering> clustering_moves(const Clustering& clustering,
   for (std::size_t a = 0; a < n; ++a)
     for (int i : clustering[a].members) {
       const int spectrum = peaks[i].spectrum;
+      if (clustering[a].members.size() > 1) {
+        Clustering split = clustering;
+        split[a] = without(clustering[a], peaks, i);
+        split.emplace_back();
+        add_member(split.back(), peaks, i);
+        if (holds_together(split[a], peaks, context)) moves.push_back(std::move(split));
+      }
       for (std::size_t b = 0; b < n; ++b) {
         if (b == a || std::fabs(peaks[i].c - clustering[b].mean()) > context.params.tol_c) continue;
         CarbonCluster target = clustering[b];

@@ -1,8 +1,8 @@
 // Which peaks of a strip are one carbon seen in several spectra: clusters of peaks within the
 // carbon tolerance of their mean, one peak per spectrum, never a peak that can only be a CA
 // with one that can only be a CB. A first clustering matches spectrum after spectrum; the
-// moves one step away from a clustering (move a peak to another cluster near it, swap two peaks
-// of one spectrum) let the labelling try the near alternatives when carbons lie close together
+// moves one step away from a clustering (split a peak off, move it to another cluster near it,
+// swap two peaks of one spectrum) let the labelling try the near alternatives when carbons lie close together
 // (a CA and its i-1 CA 0.2 ppm apart).
 #pragma once
 
@@ -29,8 +29,8 @@ int peak_kind(const StripPeak& peak, const StripContext& context);
 Clustering cluster_carbons(const std::vector<StripPeak>& peaks, const std::vector<int>& chosen,
                            const StripContext& context);
 
-// The clusterings one move away from clustering: a peak moved to another cluster within tol_c
-// of it that has none of its spectrum; two peaks of one spectrum swapped between their
+// The clusterings one move away from clustering: a peak of a cluster of several split off on
+// its own; a peak moved to another cluster within tol_c of it that has none of its spectrum; two peaks of one spectrum swapped between their
 // clusters; each only where every cluster it changes keeps its peaks within tol_c of their mean
 // and of one kind.
 std::vector<Clustering> clustering_moves(const Clustering& clustering,

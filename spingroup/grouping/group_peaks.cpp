@@ -1,5 +1,7 @@
 #include "grouping/group_peaks.h"
 
+#include <algorithm>
+
 #include "grouping/own_roots.h"
 #include "grouping/placement.h"
 #include "grouping/referencing.h"
@@ -82,6 +84,34 @@ void estimate_carbon_offsets(const GroupingState& state, std::vector<SpectrumOff
   estimate_carbon_offsets(look.spectra, strips, state.context.params, offsets);
 }
 
+// Roots of their own from the orphans and the peaks the roots' strips explain as noise (the
+// strip of an amide whose HSQC peak is missing may lie within another root's tolerances); the
+// peaks the new roots take leave the strips they were noise in.
+void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
+  std::vector<std::vector<char>> noise(state.spectra.size());
+  for (std::size_t s = 0; s < state.spectra.size(); ++s) noise[s].assign(state.spectra[s].peaks.size(), 0);
+  for (const Root& root : state.roots) {
+    const StripLabelling labelling = strip_labelling(state, root.at, root.strip);
+    for (std::size_t i = 0; i < root.strip.size(); ++i)
+      if (labelling.labels[i] == CarbonLabel::noise &&
+          experiment_carbons(state.spectra[root.strip[i].spectrum].experiment) != CarbonGroup::none) {
+        peaks.push_back(root.strip[i]);
+        noise[root.strip[i].spectrum][root.strip[i].peak] = 1;
+      }
+  }
+  const std::size_t old_roots = state.roots.size();
+  const std::vector<PeakRef> taken = add_own_roots(state, peaks);
+  std::vector<std::vector<char>> gone = noise;
+  for (auto& row : gone) std::fill(row.begin(), row.end(), 0);
+  for (const PeakRef& ref : taken) gone[ref.spectrum][ref.peak] = noise[ref.spectrum][ref.peak];
+  for (std::size_t r = 0; r < old_roots; ++r) {
+    std::vector<PeakRef>& strip = state.roots[r].strip;
+    strip.erase(std::remove_if(strip.begin(), strip.end(),
+                               [&](const PeakRef& ref) { return gone[ref.spectrum][ref.peak] != 0; }),
+                strip.end());
+  }
+}
+
 // Whether the strip peak i of root is placed in its spin system: every peak of a side-chain
 // root (by 1H and 15N), a peak without carbon (another HSQC), a carbon with a label.
 bool is_placed(const GroupingState& state, const Root& root, const StripLabelling& labelling,
@@ -152,7 +182,7 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   remove_offsets(state.spectra, offsets, true);
   std::vector<PeakRef> orphans = place_peaks(state, false);
   orphans = place_on_strip_centres(state, orphans);
-  add_own_roots(state, orphans);
+  take_own_roots(state, std::move(orphans));
   std::vector<StripLabelling> labels;
   for (const Root& root : state.roots) labels.push_back(strip_labelling(state, root.at, root.strip));
   flag_side_chains(state, labels);

@@ -45,9 +45,9 @@ std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
   return strips;
 }
 
-void add_own_roots(GroupingState& state, const std::vector<PeakRef>& orphans) {
-  std::vector<PeakRef> carbon_peaks;
-  for (const PeakRef& ref : orphans)
+std::vector<PeakRef> add_own_roots(GroupingState& state, const std::vector<PeakRef>& peaks) {
+  std::vector<PeakRef> carbon_peaks, taken;
+  for (const PeakRef& ref : peaks)
     if (experiment_carbons(state.spectra[ref.spectrum].experiment) != CarbonGroup::none)
       carbon_peaks.push_back(ref);
   int spectra_with_carbons = 0;
@@ -76,8 +76,10 @@ void add_own_roots(GroupingState& state, const std::vector<PeakRef>& orphans) {
       root.at.h += state.spectra[ref.spectrum].peaks[ref.peak].h / static_cast<double>(kept.size());
       root.at.n += state.spectra[ref.spectrum].peaks[ref.peak].n / static_cast<double>(kept.size());
     }
-    root.strip = strip;
+    root.strip = kept;
     root.flags = flag_no_hsqc;
     state.roots.push_back(std::move(root));
+    taken.insert(taken.end(), kept.begin(), kept.end());
   }
+  return taken;
 }

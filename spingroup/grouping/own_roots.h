@@ -14,6 +14,7 @@
 std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
                                                 const std::vector<PeakRef>& orphans);
 
-// Appends to state.roots the strips of orphans that make roots (at the mean 1H and 15N of their
-// labelled peaks); the peaks of the others stay unplaced.
-void add_own_roots(GroupingState& state, const std::vector<PeakRef>& orphans);
+// Appends to state.roots the strips of peaks (orphans, and peaks that other strips explain as
+// noise) that make roots, each holding its labelled peaks at their mean 1H and 15N; returns the
+// peaks the new roots took.
+std::vector<PeakRef> add_own_roots(GroupingState& state, const std::vector<PeakRef>& peaks);

@@ -198,12 +198,14 @@ std::vector<PeakRef> place_on_strip_centres(GroupingState& state,
   for (Root& root : state.roots) {
     if (root.spectrum < 0 || root.strip.empty()) continue;
     const SpectrumPeak& own = state.spectra[root.spectrum].peaks[root.peak];
-    double h = own.h, n = own.n;
-    for (const PeakRef& ref : root.strip) {
-      h += state.spectra[ref.spectrum].peaks[ref.peak].h;
-      n += state.spectra[ref.spectrum].peaks[ref.peak].n;
+    const StripLabelling labelling = strip_labelling(state, root.at, root.strip);
+    double h = own.h, n = own.n, count = 1.0;
+    for (std::size_t i = 0; i < root.strip.size(); ++i) {
+      if (labelling.labels[i] == CarbonLabel::noise) continue;
+      h += state.spectra[root.strip[i].spectrum].peaks[root.strip[i].peak].h;
+      n += state.spectra[root.strip[i].spectrum].peaks[root.strip[i].peak].n;
+      count += 1.0;
     }
-    const double count = static_cast<double>(root.strip.size() + 1);
     root.at = {h / count, n / count};
   }
   std::vector<AmidePoint> points;

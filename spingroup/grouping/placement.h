@@ -21,8 +21,8 @@ inline constexpr int random_starts = 4;
 // resolution; for the first look at the strips, before the 13C offsets are known.
 std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only);
 
-// Moves each root to the mean 1H and 15N of its HSQC peak and its strip (the HSQC peak alone
-// scatters as much as any other), then places each of orphans within the tolerances of a
-// moved root on the nearest; returns the orphans left.
+// Moves each root to the mean 1H and 15N of its HSQC peak and the labelled peaks of its strip
+// (the HSQC peak alone scatters as much as any other), then places each of orphans within the
+// tolerances of a moved root on the nearest; returns the orphans left.
 std::vector<PeakRef> place_on_strip_centres(GroupingState& state,
                                             const std::vector<PeakRef>& orphans);

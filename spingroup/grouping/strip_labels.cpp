@@ -81,18 +81,22 @@ int label_index(const Labelling& run, CarbonLabel label) {
   return -1;
 }
 
-// The height of peak i relative to the strongest of its spectrum in the strip, when the
-// spectrum shows own and i-1 peaks of label's carbon and heights are given; else NaN.
-double relative_height(const Labelling& run, int i, CarbonLabel label) {
+// The height of peak i relative to the strongest of its spectrum in the strip; NaN when
+// heights are not given.
+double relative_height(const Labelling& run, int i) {
   const StripPeak& peak = run.peaks[i];
-  const Experiment experiment = run.context.experiments[peak.spectrum];
-  const CarbonLabel own = own_label(label);
-  if (observed_chance(experiment, own) == 0.0 ||
-      observed_chance(experiment, previous_label(own)) == 0.0)
-    return std::nan("");
   const double strongest = run.strongest[peak.spectrum];
   if (!std::isfinite(peak.height) || !(strongest > 0.0)) return std::nan("");
   return std::fabs(peak.height) / strongest;
+}
+
+// The density of a real peak's relative height r: in a spectrum that shows the own and the i-1
+// peak of label's carbon, as an own or an i-1 peak; else as the one kind it shows.
+double real_height_density(Experiment experiment, CarbonLabel label, double r) {
+  const CarbonLabel own = own_label(label);
+  const bool both = observed_chance(experiment, own) > 0.0 &&
+                    observed_chance(experiment, previous_label(own)) > 0.0;
+  return both && is_previous(label) ? previous_height_density(r) : own_height_density(r);
 }
 
 // The members of a cluster as copies of one shift, against as many background peaks: each
@@ -129,9 +133,8 @@ double label_cost(const Labelling& run, int j, int l) {
     if (sign != 0 && std::isfinite(peak.height) && peak.height != 0.0 &&
         (peak.height > 0) != (sign > 0))
       cost += wrong_sign_cost;
-    const double r = relative_height(run, i, label);
-    if (!std::isnan(r))
-      cost += minus_log(is_previous(label) ? previous_height_density(r) : own_height_density(r));
+    const double r = relative_height(run, i);
+    if (!std::isnan(r)) cost += minus_log(real_height_density(experiment, label, r));
   }
   for (std::size_t s = 0; s < run.context.experiments.size(); ++s)
     if (!member_of[s]) cost += minus_log(1.0 - observed_chance(run.context.experiments[s], label));
@@ -143,7 +146,7 @@ double noise_cost(const Labelling& run, int j) {
   double cost = 0.0;
   for (int i : run.clusters[j].members) {
     cost += noise_peak_cost;
-    const double r = relative_height(run, i, run.labels[0]);
+    const double r = relative_height(run, i);
     if (!std::isnan(r)) cost += minus_log(noise_height_density(r));
   }
   return cost;
