@@ -51,17 +51,6 @@ std::size_t end_of(std::string_view text, std::string_view span) {
   return static_cast<std::size_t>(span.data() - text.data()) + span.size();
 }
 
-// The shift as a finite double, or NaN: a number in C syntax (a leading "+" allowed) that takes
-// the whole value.
-double parse_value(std::string_view text) {
-  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-    return std::numeric_limits<double>::quiet_NaN();
-  return value;
-}
-
 // The column of loop whose tag is prefix + name, or -1.
 int column(const StarItem& loop, std::string_view prefix, std::string_view name) {
   for (std::size_t i = 0; i < loop.tags.size(); ++i) {
@@ -147,7 +136,7 @@ void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
                     field(cols[2]),
                     value_at(loop, r, cols[3]),
                     value_at(loop, r, cols[4]),
-                    parse_value(value_at(loop, r, cols[4])),
+                    nef_number(value_at(loop, r, cols[4])),
                     value_at(loop, r, uncertainty),
                     value_at(loop, r, element),
                     value_at(loop, r, isotope),
@@ -159,6 +148,15 @@ void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
 }
 
 }  // namespace
+
+double nef_number(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::numeric_limits<double>::quiet_NaN();
+  return value;
+}
 
 bool is_nef_text(std::string_view text) {
   StarReader reader;

@@ -56,6 +56,10 @@ struct NefEntry {
   bool failed = false;                   // a fatal STAR problem ended the reading
 };
 
+// A NEF value as a finite double, or NaN: a number in C syntax (a leading "+" allowed) that
+// takes the whole value.
+double nef_number(std::string_view text);
+
 // True when text is a NEF file: its data block's name starts with "nef_" (as NEF requires) or,
 // before any such block, its first tag starts with "_nef_".
 bool is_nef_text(std::string_view text);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The triple-resonance experiments whose peaks sit at one amide (H, N) and show carbons of that
@@ -29,8 +30,23 @@ enum class Nucleus { unknown, h, c, n };
 // One dimension of a spectrum.
 struct PeakDimension {
   Nucleus nucleus = Nucleus::unknown;
-  std::string axis_code;  // as the file writes it ("1H", "13C", "15N", "Hn"), or as told
-                          // from labels or value ranges for a Sparky list ("1H" ...)
+  std::string axis_code;          // as the file writes it ("1H", "13C", "15N", "Hn"), or as told
+                                  // from labels or value ranges for a Sparky list ("1H" ...)
+  std::string axis_unit = "ppm";  // unit of the positions as the file writes it (NEF: ppm, Hz,
+                                  // point); positions are read as ppm only when it is ppm
+  std::vector<std::pair<std::string, std::string>>
+      other_columns;  // further columns of a NEF
+                      // dimension loop (spectrometer_frequency, spectral_width, folding ...): tag
+                      // without its category, and value as read; kept so that a writer gives them
+                      // back
+};
+
+// A magnetisation transfer between two dimensions (NEF _nef_spectrum_dimension_transfer).
+struct PeakTransfer {
+  int dimension_1 = 0;            // dimension number, from 1
+  int dimension_2 = 0;            // dimension number, from 1
+  std::string transfer_type;      // onebond, Jcoupling, through-space, ...
+  std::string is_indirect = ".";  // true, false, or "." when not given
 };
 
 // What one dimension of a peak is assigned to; every field "." when it is not assigned.
@@ -50,6 +66,10 @@ struct Peak {
   double volume = no_intensity;    // NaN when not given
   std::vector<PeakAtom> assigned;  // one per dimension
   long line = 0;                   // line of the row in its file
+  std::vector<std::vector<PeakAtom>>
+      other_assignments;  // further assignments of an ambiguous
+                          // peak (NEF gives them as further rows with the same peak_id), each one
+                          // per dimension
 };
 
 struct PeakList {
@@ -61,6 +81,17 @@ struct PeakList {
   std::vector<Peak> peaks;  // in file order
   std::string file;         // the file the list came from, as the user named it
   long line = 0;            // line where the list starts (its save frame, or the header)
+  std::vector<PeakTransfer> transfers;    // as a NEF file gives them; empty when not known
+  std::string chemical_shift_list;        // NEF frame of the shift list it refers to, or ""
+  std::string experiment_classification;  // NEF's (CcpNmr's) classification, or ""
+};
+
+// Something a reader or check found wrong with a peak list or its file: the whole message,
+// "Error: ..." or "Warning: ...", naming the file and line, ending in a line feed.
+struct PeakProblem {
+  bool error = true;    // the list cannot be used as it stands; else a warning
+  int list = -1;        // index of the list among those read, -1 for the file as a whole
+  std::string message;  // what to print on standard error
 };
 
 // The experiment a name stands for: CcpNmr's experiment_type values ("15N HSQC/HMQC", "HNCA",
@@ -74,3 +105,18 @@ const char* experiment_short_name(Experiment experiment);
 
 // The number of dimensions an experiment's peaks have: 2 for the HSQC, 3 for the others.
 int experiment_dimensions(Experiment experiment);
+
+// The nucleus an axis code names: an isotope code ("1H", "13C", "15N") or a CcpNmr axis code
+// that starts with the element ("H", "Hn", "CA", "C", "Nh"); unknown for anything else (other
+// isotopes, "J(HH)", "delay").
+Nucleus nucleus_from_axis_code(std::string_view axis_code);
+
+// The isotope code of a nucleus: "1H", "13C", "15N"; "." for unknown.
+const char* nucleus_isotope_code(Nucleus nucleus);
+
+// The problems of a list read for a known experiment, all naming the list, its file and line:
+// a dimension count that does not fit the experiment, a dimension whose nucleus cannot be told
+// or whose unit is not ppm, nuclei other than one 1H, one 15N (and one 13C), all errors; no
+// peaks, a warning. Nothing for a list of unknown experiment: whether to use one is the
+// caller's to judge. Each problem's list is list_index.
+std::vector<PeakProblem> check_peak_list(const PeakList& list, int list_index);
