@@ -1,6 +1,7 @@
 #include "grouping/group_peaks.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grouping/own_roots.h"
 #include "grouping/placement.h"
@@ -85,19 +86,30 @@ void estimate_carbon_offsets(const GroupingState& state, std::vector<SpectrumOff
 }
 
 // Roots of their own from the orphans and the peaks the roots' strips explain as noise (the
-// strip of an amide whose HSQC peak is missing may lie within another root's tolerances); the
-// peaks the new roots take leave the strips they were noise in.
+// strip of an amide whose HSQC peak is missing may lie within another root's tolerances), but
+// for a noise peak within tol_c of a carbon its strip explains: a second pick of that carbon (a
+// doublet, a peak picked twice), no other amide's. The peaks the new roots take leave the
+// strips they were noise in.
 void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
   std::vector<std::vector<char>> noise(state.spectra.size());
   for (std::size_t s = 0; s < state.spectra.size(); ++s) noise[s].assign(state.spectra[s].peaks.size(), 0);
+  const auto carbon_of = [&](const PeakRef& ref) { return state.spectra[ref.spectrum].peaks[ref.peak].c; };
   for (const Root& root : state.roots) {
     const StripLabelling labelling = strip_labelling(state, root.at, root.strip);
-    for (std::size_t i = 0; i < root.strip.size(); ++i)
-      if (labelling.labels[i] == CarbonLabel::noise &&
-          experiment_carbons(state.spectra[root.strip[i].spectrum].experiment) != CarbonGroup::none) {
-        peaks.push_back(root.strip[i]);
-        noise[root.strip[i].spectrum][root.strip[i].peak] = 1;
-      }
+    for (std::size_t i = 0; i < root.strip.size(); ++i) {
+      const PeakRef& ref = root.strip[i];
+      if (labelling.labels[i] != CarbonLabel::noise ||
+          experiment_carbons(state.spectra[ref.spectrum].experiment) == CarbonGroup::none)
+        continue;
+      bool second_pick = false;
+      for (std::size_t k = 0; k < root.strip.size(); ++k)
+        second_pick = second_pick || (labelling.labels[k] != CarbonLabel::noise &&
+                                      std::fabs(carbon_of(root.strip[k]) - carbon_of(ref)) <=
+                                          state.context.params.tol_c);
+      if (second_pick) continue;
+      peaks.push_back(ref);
+      noise[ref.spectrum][ref.peak] = 1;
+    }
   }
   const std::size_t old_roots = state.roots.size();
   const std::vector<PeakRef> taken = add_own_roots(state, peaks);
@@ -112,10 +124,11 @@ void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
   }
 }
 
-// Whether the strip peak i of root is placed in its spin system: every peak of a side-chain
-// root (by 1H and 15N), a peak without carbon (another HSQC), a carbon with a label.
-bool is_placed(const GroupingState& state, const Root& root, const StripLabelling& labelling,
-               std::size_t i) {
+// Whether the strip peak i of root counts for the amide's 1H and 15N: a peak without carbon
+// (another HSQC), every peak of a side-chain root, a carbon with a label (a peak the strip
+// explains as noise is placed at the amide but says nothing of it).
+bool gives_amide(const GroupingState& state, const Root& root, const StripLabelling& labelling,
+                 std::size_t i) {
   const Experiment experiment = state.spectra[root.strip[i].spectrum].experiment;
   return (root.flags & flag_side_chain) || experiment_carbons(experiment) == CarbonGroup::none ||
          labelling.labels[i] != CarbonLabel::noise;
@@ -137,33 +150,34 @@ Grouping make_grouping(const GroupingState& state, const std::vector<StripLabell
     spin.root_spectrum = root.spectrum;
     spin.root_peak = root.peak;
     const int id = static_cast<int>(r);
-    double h = 0.0, n = 0.0;
+    double h = 0.0, n = 0.0, amide_peaks = 0.0;
     double sum[carbon_label_count] = {}, count[carbon_label_count] = {};
-    const auto place = [&](const PeakRef& ref, CarbonLabel label) {
+    const auto place = [&](const PeakRef& ref, CarbonLabel label, bool amide) {
       const SpectrumPeak& peak = state.spectra[ref.spectrum].peaks[ref.peak];
       grouping.places[ref.spectrum][ref.peak] = {id, label};
-      h += peak.h;
-      n += peak.n;
       ++spin.peaks;
+      if (amide) {
+        h += peak.h;
+        n += peak.n;
+        amide_peaks += 1.0;
+      }
       if (label != CarbonLabel::noise) {
         sum[static_cast<int>(label)] += peak.c;
         count[static_cast<int>(label)] += 1;
       }
     };
-    if (root.spectrum >= 0) place({root.spectrum, root.peak}, CarbonLabel::noise);
+    if (root.spectrum >= 0) place({root.spectrum, root.peak}, CarbonLabel::noise, true);
     int carbons = 0;
+    const bool side_chain = root.flags & flag_side_chain;
     for (std::size_t i = 0; i < root.strip.size(); ++i) {
-      if (!is_placed(state, root, labels[r], i)) continue;
-      const bool side_chain = root.flags & flag_side_chain;
       const CarbonLabel label = side_chain ? CarbonLabel::noise : labels[r].labels[i];
-      carbons += experiment_carbons(state.spectra[root.strip[i].spectrum].experiment) !=
-                 CarbonGroup::none;
-      place(root.strip[i], label);
+      carbons += label != CarbonLabel::noise;
+      place(root.strip[i], label, gives_amide(state, root, labels[r], i));
     }
     if (has_carbons && carbons == 0 && !(spin.flags & flag_side_chain))
       spin.flags |= flag_no_strip;
-    spin.h = h / spin.peaks;
-    spin.n = n / spin.peaks;
+    spin.h = h / amide_peaks;
+    spin.n = n / amide_peaks;
     for (int l = 0; l < carbon_label_count; ++l)
       if (count[l] > 0) spin.carbon[l] = sum[l] / count[l];
     grouping.spins.push_back(spin);

@@ -13,15 +13,16 @@ enum SpinFlag : unsigned {
   flag_overlap = 1,     // its amide lies within the tolerances of another root's
   flag_no_hsqc = 2,     // a strip of triple-resonance peaks without an HSQC peak
   flag_side_chain = 4,  // an NH2 pair's proton, an Arg NE or a Trp NE1: set aside
-  flag_no_strip = 8,    // an HSQC peak with no triple-resonance peak: set aside
+  flag_no_strip = 8,    // an HSQC peak whose strip explains no carbon: set aside
 };
 
 // Whether a spin system goes to the shift list for the sequential assignment.
 inline bool is_backbone(unsigned flags) { return (flags & (flag_side_chain | flag_no_strip)) == 0; }
 
 struct SpinGroup {
-  double h = no_shift;                       // amide 1H, mean of its peaks, ppm
-  double n = no_shift;                       // amide 15N, mean of its peaks, ppm
+  double h = no_shift;                       // amide 1H, mean of its HSQC peak and labelled
+                                             // peaks, ppm
+  double n = no_shift;                       // amide 15N, the same, ppm
   double carbon[carbon_label_count];         // mean of the peaks of each label, ppm; NaN when
                                              // none
   int peaks = 0;                             // peaks placed in it
@@ -36,8 +37,11 @@ struct SpinGroup {
 // Where one peak went.
 struct PeakPlace {
   int spin = -1;                            // its spin system, -1 when it was not placed
-  CarbonLabel label = CarbonLabel::noise;   // its carbon's label; noise for an HSQC peak and
-                                            // for the peaks of a side-chain root (H and N only)
+  CarbonLabel label = CarbonLabel::noise;   // its carbon's label; noise for an HSQC peak, for
+                                            // the peaks of a side-chain root, and for a peak at
+                                            // the amide whose carbon the strip does not explain
+                                            // (a second pick of one carbon, an artefact): those
+                                            // are placed by 1H and 15N only
 };
 
 // A spectrum's referencing difference from the reference spectra, subtracted from its peaks
