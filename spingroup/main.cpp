@@ -30,7 +30,7 @@ PeakInput read_input(const GroupOptions& options) {
       input.failed = true;
       return input;
     }
-    return read_nef_peak_input(options.nef_fname, text);
+    return read_nef_peak_input(options.nef_fname, text, options.keep);
   }
   return read_sparky_peak_input(options.peaks, options.sequence_fname, options.first);
 }

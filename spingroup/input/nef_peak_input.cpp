@@ -1,6 +1,7 @@
 #include "input/nef_peak_input.h"
 
 #include "format_text.h"
+#include "input/kept_peaks.h"
 #include "messages.h"
 #include "nef_entry.h"
 #include "nef_spectra.h"
@@ -11,7 +12,7 @@ std::string text_of(std::string_view s) { return std::string(s); }
 
 }  // namespace
 
-PeakInput read_nef_peak_input(const std::string& path, std::string_view text) {
+PeakInput read_nef_peak_input(const std::string& path, std::string_view text, bool keep) {
   PeakInput input;
   const auto fail = [&](std::string message) {
     input.messages.push_back(std::move(message));
@@ -32,6 +33,7 @@ PeakInput read_nef_peak_input(const std::string& path, std::string_view text) {
     input.sequence.push_back({text_of(row.chain_code), text_of(row.sequence_code),
                               text_of(row.residue_name), text_of(row.linking)});
   NefSpectra spectra = read_nef_spectra(path, text);
-  take_peak_lists(std::move(spectra.lists), spectra.problems, "'" + path + "'", input);
+  take_peak_lists(std::move(spectra.lists), spectra.problems, true, "'" + path + "'", input);
+  if (keep && !input.failed) keep_assigned_peaks(entry.sequence, input);
   return input;
 }

@@ -8,6 +8,7 @@
 
 #include "input/peak_input.h"
 
-// Reads text, the contents of the NEF file path. Fails on a file that is not NEF, a STAR
-// syntax error, a missing molecular system, and any error of a grouped list.
-PeakInput read_nef_peak_input(const std::string& path, std::string_view text);
+// Reads text, the contents of the NEF file path; keep: -keep (kept_peaks.h). Fails on a file
+// that is not NEF, a STAR syntax error, a missing molecular system, and any error of a grouped
+// list.
+PeakInput read_nef_peak_input(const std::string& path, std::string_view text, bool keep);

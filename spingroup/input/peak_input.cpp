@@ -40,7 +40,7 @@ Spectrum spectrum_of_list(const PeakList& list) {
 }
 
 void take_peak_lists(std::vector<PeakList> lists, const std::vector<PeakProblem>& read_problems,
-                     const std::string& source, PeakInput& input) {
+                     bool check, const std::string& source, PeakInput& input) {
   add_problems(read_problems, -1, true, input);
   std::size_t peaks = 0;
   for (std::size_t i = 0; i < lists.size(); ++i) {
@@ -55,7 +55,8 @@ void take_peak_lists(std::vector<PeakList> lists, const std::vector<PeakProblem>
       input.list_spectrum.push_back(-1);
       continue;
     }
-    const std::vector<PeakProblem> checked = check_peak_list(list, index);
+    const std::vector<PeakProblem> checked =
+        check ? check_peak_list(list, index) : std::vector<PeakProblem>();
     add_problems(checked, index, grouped, input);
     input.list_spectrum.push_back(static_cast<int>(input.spectra.size()));
     bool usable = true;
@@ -65,9 +66,13 @@ void take_peak_lists(std::vector<PeakList> lists, const std::vector<PeakProblem>
     // A list refused above is not converted: its dimensions may not be those of its
     // experiment. The reading has failed anyway; the placeholder keeps the indexes.
     input.spectra.push_back(usable ? spectrum_of_list(list) : Spectrum());
+    input.list_peak.emplace_back();
+    for (std::size_t p = 0; p < input.spectra.back().peaks.size(); ++p)
+      input.list_peak.back().push_back(static_cast<int>(p));
     peaks += input.spectra.back().peaks.size();
   }
   input.lists = std::move(lists);
+  for (const PeakList& list : input.lists) input.kept.emplace_back(list.peaks.size(), 0);
   if (input.failed) return;
   if (input.spectra.empty()) {
     input.messages.push_back(format_text(msg_no_grouped_list, source.c_str()));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/peak_input.h"
 #include "model/grouping.h"
 #include "nef_writer.h"
 #include "peak_list.h"
@@ -21,11 +22,21 @@ inline constexpr char spin_shift_list_name[] = "spingroup";
 // H, N, then CA, CB, C, then the i-1 CA, CB, C it holds (three decimals).
 std::vector<NefShift> spin_shift_rows(const Grouping& grouping);
 
-// lists with the peaks of each grouped list labelled from grouping: list_spectrum[i] is the
-// spectrum (index into grouping.places) list i became, -1 for a list that was not grouped
-// (left as it was). A placed peak's 1H and 15N dimensions name its spin system's H and N, its
-// 13C dimension the carbon's label (@12 CA, @12-1 CB ...; unassigned for a side chain's peak);
-// every dimension of an unplaced peak is unassigned, further assignments are dropped.
-std::vector<PeakList> labelled_lists(std::vector<PeakList> lists,
-                                     const std::vector<int>& list_spectrum,
-                                     const Grouping& grouping);
+// The input's lists with the peaks of each grouped list labelled from grouping (whose spectra
+// are input.spectra). A placed peak's 1H and 15N dimensions name its spin system's H and N, its
+// 13C dimension the carbon's label (@12 CA, @12-1 CB ...; unassigned for a peak placed by 1H and
+// 15N only); every dimension of an unplaced peak is unassigned, further assignments are
+// dropped. Lists that were not grouped, and the peaks -keep keeps, are as they were read.
+std::vector<PeakList> labelled_lists(const PeakInput& input, const Grouping& grouping);
+
+// The rows of the fixed spin systems of -keep: each atom of input.kept_atoms under its residue
+// (code, or code-1 for the residue before), the mean of its peaks with the spectra's
+// referencing offsets of grouping removed, in the order of first appearance.
+std::vector<NefShift> kept_shift_rows(const PeakInput& input, const Grouping& grouping);
+
+// The whole NEF file for input as grouped: the data block named after the output file
+// ("spins.nef" gives data_nef_spins), the metadata naming spingroup, the molecular system, the
+// shift list of kept_shift_rows and spin_shift_rows, and labelled_lists. The same input and grouping give the same
+// bytes.
+std::string grouped_nef_text(const PeakInput& input, const Grouping& grouping,
+                             const std::string& output_fname);
