@@ -30,12 +30,12 @@ std::string text_of(std::string_view s) { return std::string(s); }
 struct SpectrumFrame {
   bool open = false;
   std::string_view name;
-  std::string_view category;      // sf_category, once read
+  std::string_view category;        // sf_category, once read
   std::string_view num_dimensions;  // as written, empty when not given
-  long dimension_loop_line = 0;   // 0 until a dimension loop was read
+  long dimension_loop_line = 0;     // 0 until a dimension loop was read
   bool dimensions_refused = false;  // the dimension loop had a fault, already reported
-  long peak_loop_line = 0;        // 0 until a peak loop was read
-  bool peaks_refused = false;     // the peak loop had a fault in its columns, already reported
+  long peak_loop_line = 0;          // 0 until a peak loop was read
+  bool peaks_refused = false;       // the peak loop had a fault in its columns, already reported
   std::size_t peak_dimensions = 0;  // position columns of the peak loop
   PeakList list;
   std::map<std::string, std::size_t, std::less<>> peak_by_id;  // peak_id -> index in peaks
@@ -130,7 +130,9 @@ void read_dimensions(Reading& reading, const StarItem& loop) {
       if (static_cast<int>(c) == id || static_cast<int>(c) == code || static_cast<int>(c) == unit)
         continue;
       const std::string_view tag = loop.tags[c];
-      if (!starts_with(tag, dimension_prefix)) continue;
+      // "." is no value: writing it back is the writer's to do where another dimension has one.
+      if (!starts_with(tag, dimension_prefix) || value_at(loop, r, static_cast<int>(c)) == ".")
+        continue;
       dimension.other_columns.emplace_back(text_of(tag.substr(dimension_prefix.size())),
                                            text_of(value_at(loop, r, static_cast<int>(c))));
     }
@@ -158,8 +160,8 @@ void read_transfers(Reading& reading, const StarItem& loop) {
 // The columns of the peak loop, found by name.
 struct PeakColumns {
   int id = -1, height = -1, volume = -1;
-  std::vector<int> position;                                // one per dimension
-  std::vector<int> chain, sequence, residue, atom;          // one per dimension, -1 when absent
+  std::vector<int> position;                        // one per dimension
+  std::vector<int> chain, sequence, residue, atom;  // one per dimension, -1 when absent
 };
 
 PeakColumns peak_columns(const StarItem& loop) {
@@ -226,10 +228,9 @@ void read_peaks(Reading& reading, const StarItem& loop) {
       if (std::isnan(peak.position.back()))
         add_problem(reading, format_text(msg_peak_position, d + 1, peak.id.c_str(),
                                          reading.path.c_str(), line, text_of(text).c_str()));
-      peak.assigned.push_back({text_of(value_at(loop, r, cols.chain[d])),
-                               text_of(value_at(loop, r, cols.sequence[d])),
-                               text_of(value_at(loop, r, cols.residue[d])),
-                               text_of(value_at(loop, r, cols.atom[d]))});
+      peak.assigned.push_back(
+          {text_of(value_at(loop, r, cols.chain[d])), text_of(value_at(loop, r, cols.sequence[d])),
+           text_of(value_at(loop, r, cols.residue[d])), text_of(value_at(loop, r, cols.atom[d]))});
     }
     peak.height = intensity(reading, loop, r, cols.height, "height", peak.id);
     peak.volume = intensity(reading, loop, r, cols.volume, "volume", peak.id);
@@ -271,15 +272,16 @@ void close_frame(Reading& reading) {
     if (frame.peaks_refused) {
       // said when the loop was read
     } else if (frame.peak_dimensions > count)
-      add_problem(reading,
-                  format_text(msg_peak_extra_position, name, path, frame.peak_loop_line,
-                              ("_nef_peak.position_" + std::to_string(frame.peak_dimensions)).c_str(),
-                              count));
+      add_problem(
+          reading,
+          format_text(msg_peak_extra_position, name, path, frame.peak_loop_line,
+                      ("_nef_peak.position_" + std::to_string(frame.peak_dimensions)).c_str(),
+                      count));
     else if (frame.peak_loop_line != 0 && frame.peak_dimensions < count)
-      add_problem(reading,
-                  format_text(msg_spectrum_loop_column, "_nef_peak", name, path,
-                              frame.peak_loop_line,
-                              ("position_" + std::to_string(frame.peak_dimensions + 1)).c_str()));
+      add_problem(
+          reading,
+          format_text(msg_spectrum_loop_column, "_nef_peak", name, path, frame.peak_loop_line,
+                      ("position_" + std::to_string(frame.peak_dimensions + 1)).c_str()));
   }
   list.experiment = experiment_from_name(list.experiment_type);
   reading.spectra.lists.push_back(std::move(list));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -14,137 +13,96 @@ namespace {
 // experiment type, an ambiguous peak (two rows with peak_id 7), a peak without height, a
 // spin-system assignment as CcpNmr writes it, a peak loop without volume or assignment columns.
 const char* const sample =
-    "data_nef_sample\n"                                           // 1
-    "save_nef_nmr_spectrum_hsqc\n"                                // 2
-    "   _nef_nmr_spectrum.sf_category nef_nmr_spectrum\n"         // 3
-    "   _nef_nmr_spectrum.num_dimensions 2\n"                     // 4
+    "data_nef_sample\n"                                    // 1
+    "save_nef_nmr_spectrum_hsqc\n"                         // 2
+    "   _nef_nmr_spectrum.sf_category nef_nmr_spectrum\n"  // 3
+    "   _nef_nmr_spectrum.num_dimensions 2\n"              // 4
     "   _nef_nmr_spectrum.chemical_shift_list nef_chemical_shift_list_default\n"
-    "   _nef_nmr_spectrum.experiment_type '15N HSQC/HMQC'\n"      // 6
-    "   loop_\n"                                                  // 7
+    "   _nef_nmr_spectrum.experiment_type '15N HSQC/HMQC'\n"  // 6
+    "   loop_\n"                                              // 7
     "      _nef_spectrum_dimension.dimension_id\n"
     "      _nef_spectrum_dimension.axis_unit\n"
-    "      _nef_spectrum_dimension.axis_code\n"                   // 10
+    "      _nef_spectrum_dimension.axis_code\n"  // 10
     "      _nef_spectrum_dimension.spectral_width\n"
-    "      2 ppm 15N 32.9\n"                                      // 12
-    "      1 ppm 1H  16.7\n"                                      // 13
+    "      2 ppm 15N 32.9\n"  // 12
+    "      1 ppm 1H  16.7\n"  // 13
     "   stop_\n"
-    "   loop_\n"                                                  // 15
+    "   loop_\n"  // 15
     "      _nef_spectrum_dimension_transfer.dimension_1\n"
     "      _nef_spectrum_dimension_transfer.dimension_2\n"
     "      _nef_spectrum_dimension_transfer.transfer_type\n"
-    "      1 2 onebond\n"                                         // 19
+    "      1 2 onebond\n"  // 19
     "   stop_\n"
-    "   loop_\n"                                                  // 21
+    "   loop_\n"  // 21
     "      _nef_peak.index\n"
     "      _nef_peak.peak_id\n"
     "      _nef_peak.volume\n"
-    "      _nef_peak.height\n"                                    // 25
+    "      _nef_peak.height\n"  // 25
     "      _nef_peak.position_1\n"
     "      _nef_peak.position_2\n"
     "      _nef_peak.chain_code_1\n"
     "      _nef_peak.sequence_code_1\n"
-    "      _nef_peak.residue_name_1\n"                            // 30
+    "      _nef_peak.residue_name_1\n"  // 30
     "      _nef_peak.atom_name_1\n"
     "      _nef_peak.chain_code_2\n"
     "      _nef_peak.sequence_code_2\n"
     "      _nef_peak.residue_name_2\n"
-    "      _nef_peak.atom_name_2\n"                               // 35
+    "      _nef_peak.atom_name_2\n"  // 35
     "      1 7 . 761426.1 8.594 133.26 '#13' @1 . H '#13' @1 . N\n"
-    "      2 7 . 761426.1 8.594 133.26 A 54 TRP H A 54 TRP N\n"   // 37
-    "      3 9 1.5e6 . 9.205 127.80 . . . . . . . .\n"            // 38
+    "      2 7 . 761426.1 8.594 133.26 A 54 TRP H A 54 TRP N\n"  // 37
+    "      3 9 1.5e6 . 9.205 127.80 . . . . . . . .\n"           // 38
     "   stop_\n"
-    "save_\n"                                                     // 40
-    "save_nef_nmr_spectrum_hnca\n"                                // 41
+    "save_\n"                       // 40
+    "save_nef_nmr_spectrum_hnca\n"  // 41
     "   _nef_nmr_spectrum.sf_category nef_nmr_spectrum\n"
     "   _nef_nmr_spectrum.experiment_type HNcoCA\n"
     "   loop_\n"
-    "      _nef_spectrum_dimension.dimension_id\n"                // 45
+    "      _nef_spectrum_dimension.dimension_id\n"  // 45
     "      _nef_spectrum_dimension.axis_code\n"
     "      1 Hn\n"
     "      2 C\n"
     "      3 Nh\n"
-    "   stop_\n"                                                  // 50
+    "   stop_\n"  // 50
     "   loop_\n"
     "      _nef_peak.position_3\n"
     "      _nef_peak.position_1\n"
     "      _nef_peak.position_2\n"
-    "      _nef_peak.peak_id\n"                                   // 55
+    "      _nef_peak.peak_id\n"  // 55
     "      _nef_peak.height\n"
-    "      126.8 9.189 +57.02 12 -9.7e7\n"                        // 57
+    "      126.8 9.189 +57.02 12 -9.7e7\n"  // 57
     "   stop_\n"
     "save_\n"
-    "save_nef_nmr_spectrum_noesy\n"                               // 60
+    "save_nef_nmr_spectrum_noesy\n"  // 60
     "   _nef_nmr_spectrum.sf_category nef_nmr_spectrum\n"
     "   _nef_nmr_spectrum.experiment_type '13C NOESY-HSQC'\n"
     "   loop_\n"
     "      _nef_spectrum_dimension.dimension_id\n"
-    "      _nef_spectrum_dimension.axis_code\n"                   // 65
+    "      _nef_spectrum_dimension.axis_code\n"  // 65
     "      1 13C\n"
     "      2 1H\n"
     "      3 1H\n"
     "   stop_\n"
-    "save_\n";                                                    // 70
-
-std::string number(double value) {
-  if (std::isnan(value)) return "NaN";
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
-
-std::string atom_to_string(const PeakAtom& a) {
-  std::string s = a.chain_code;
-  for (const std::string* field : {&a.sequence_code, &a.residue_name, &a.atom_name})
-    s.append(" ").append(*field);
-  return s;
-}
-
-// One line for the list and one per peak: everything the reader fills in.
-std::string list_to_string(const PeakList& list) {
-  std::string s = list.name;
-  s.append(" [").append(list.experiment_type).append("] ");
-  s.append(experiment_short_name(list.experiment)).append(" @").append(std::to_string(list.line));
-  s.append(" shifts=").append(list.chemical_shift_list).append(" dims:");
-  for (const PeakDimension& d : list.dimensions) {
-    s.append(" ").append(d.axis_code).append("/").append(nucleus_isotope_code(d.nucleus));
-    s.append("/").append(d.axis_unit);
-    for (const auto& [tag, value] : d.other_columns) s.append("/").append(tag).append("=").append(value);
-  }
-  for (const PeakTransfer& t : list.transfers) {
-    s.append(" transfer ").append(std::to_string(t.dimension_1)).append("-");
-    s.append(std::to_string(t.dimension_2)).append(" ").append(t.transfer_type);
-    s.append(" ").append(t.is_indirect);
-  }
-  s += "\n";
-  for (const Peak& p : list.peaks) {
-    s.append("  ").append(p.id).append(" @").append(std::to_string(p.line)).append(" at");
-    for (double x : p.position) s.append(" ").append(number(x));
-    s.append(" h ").append(number(p.height)).append(" v ").append(number(p.volume)).append(" |");
-    for (const PeakAtom& a : p.assigned) s.append(" ").append(atom_to_string(a)).append(" |");
-    for (const auto& other : p.other_assignments) {
-      s += " or |";
-      for (const PeakAtom& a : other) s.append(" ").append(atom_to_string(a)).append(" |");
-    }
-    s += "\n";
-  }
-  return s;
-}
+    "save_\n";  // 70
 
 TEST(NefSpectra, ReadsEverySpectrumFrameWithItsDimensionsAndPeaks) {
   const NefSpectra spectra = read_nef_spectra("s.nef", sample);
   EXPECT_TRUE(spectra.problems.empty()) << spectra.problems[0].message;
   ASSERT_EQ(spectra.lists.size(), 3u);
-  EXPECT_EQ(list_to_string(spectra.lists[0]),
-            "nef_nmr_spectrum_hsqc [15N HSQC/HMQC] hsqc @2 shifts=nef_chemical_shift_list_default"
-            " dims: 1H/1H/ppm/spectral_width=16.7 15N/15N/ppm/spectral_width=32.9"
-            " transfer 1-2 onebond .\n"
-            "  7 @36 at 8.594 133.26 h 761426 v NaN | #13 @1 . H | #13 @1 . N | or |"
-            " A 54 TRP H | A 54 TRP N |\n"
-            "  9 @38 at 9.205 127.8 h NaN v 1.5e+06 | . . . . | . . . . |\n");
-  EXPECT_EQ(list_to_string(spectra.lists[1]),
-            "nef_nmr_spectrum_hnca [HNcoCA] hncoca @41 shifts= dims: Hn/1H/ppm C/13C/ppm"
-            " Nh/15N/ppm\n"
-            "  12 @57 at 9.189 57.02 126.8 h -9.7e+07 v NaN | . . . . | . . . . | . . . . |\n");
+  EXPECT_EQ(peak_list_to_string(spectra.lists[0]),
+            "nef_nmr_spectrum_hsqc [15N HSQC/HMQC] hsqc @2 file=s.nef"
+            " shifts=nef_chemical_shift_list_default class=\n"
+            "  dim 1: 1H 1H ppm spectral_width=16.7\n"
+            "  dim 2: 15N 15N ppm spectral_width=32.9\n"
+            "  transfer 1-2 onebond .\n"
+            "  peak 7 @36: 8.594 133.26 h 761426.1 v NaN | #13 @1 . H | #13 @1 . N | or"
+            " | A 54 TRP H | A 54 TRP N\n"
+            "  peak 9 @38: 9.205 127.8 h NaN v 1500000 | . . . . | . . . .\n");
+  EXPECT_EQ(peak_list_to_string(spectra.lists[1]),
+            "nef_nmr_spectrum_hnca [HNcoCA] hncoca @41 file=s.nef shifts= class=\n"
+            "  dim 1: Hn 1H ppm\n"
+            "  dim 2: C 13C ppm\n"
+            "  dim 3: Nh 15N ppm\n"
+            "  peak 12 @57: 9.189 57.02 126.8 h -97000000 v NaN | . . . . | . . . . | . . . .\n");
   EXPECT_EQ(spectra.lists[2].experiment, Experiment::unknown);
   EXPECT_EQ(spectra.lists[2].experiment_type, "13C NOESY-HSQC");
   for (const PeakList& list : spectra.lists) EXPECT_EQ(list.file, "s.nef");
@@ -177,9 +135,10 @@ TEST(NefSpectra, RefusesSpectraThatCannotBeReadWithFileAndLine) {
        "Error: spectrum 'nef_nmr_spectrum_a' in 'x.nef' line 2 gives num_dimensions 3 but 2 "
        "dimensions.\n"},
       {"dimension id twice",
-       spectrum("", "   loop_\n      _nef_spectrum_dimension.dimension_id\n"
-                    "      _nef_spectrum_dimension.axis_code\n      1 1H\n      1 15N\n"
-                    "   stop_\n"),
+       spectrum("",
+                "   loop_\n      _nef_spectrum_dimension.dimension_id\n"
+                "      _nef_spectrum_dimension.axis_code\n      1 1H\n      1 15N\n"
+                "   stop_\n"),
        "Error: dimension_id '1' in 'x.nef' line 8: the dimensions of spectrum "
        "'nef_nmr_spectrum_a' must be numbered 1 to 2, once each.\n"},
       {"no axis code",
@@ -191,15 +150,13 @@ TEST(NefSpectra, RefusesSpectraThatCannotBeReadWithFileAndLine) {
       {"no position", spectrum("", dims2 + peaks_head + "      1 . 120\n   stop_\n"),
        "Error: position_1 of peak 1 in 'x.nef' line 14 is not a finite number ('.').\n"},
       {"height not a number",
-       spectrum("", dims2 +
-                        "   loop_\n      _nef_peak.peak_id\n      _nef_peak.position_1\n"
-                        "      _nef_peak.position_2\n      _nef_peak.height\n"
-                        "      1 8.1 120 big\n   stop_\n"),
+       spectrum("", dims2 + "   loop_\n      _nef_peak.peak_id\n      _nef_peak.position_1\n"
+                            "      _nef_peak.position_2\n      _nef_peak.height\n"
+                            "      1 8.1 120 big\n   stop_\n"),
        "Error: the height of peak 1 in 'x.nef' line 15 is not a finite number ('big').\n"},
       {"position beyond the dimensions",
-       spectrum("", dims2 +
-                        "   loop_\n      _nef_peak.position_1\n      _nef_peak.position_2\n"
-                        "      _nef_peak.position_3\n      8.1 120 55\n   stop_\n"),
+       spectrum("", dims2 + "   loop_\n      _nef_peak.position_1\n      _nef_peak.position_2\n"
+                            "      _nef_peak.position_3\n      8.1 120 55\n   stop_\n"),
        "Error: the peak loop of spectrum 'nef_nmr_spectrum_a' in 'x.nef' line 10 has a column "
        "_nef_peak.position_3 but the spectrum has 2 dimensions.\n"},
       {"position missing",
@@ -211,9 +168,8 @@ TEST(NefSpectra, RefusesSpectraThatCannotBeReadWithFileAndLine) {
        "Error: peak 4 in 'x.nef' line 15 gives another position, height or volume than its "
        "first row (line 14).\n"},
       {"tag twice",
-       spectrum("", dims2 +
-                        "   loop_\n      _nef_peak.position_1\n      _nef_peak.position_2\n"
-                        "      _nef_peak.position_1\n      8.1 120 8.2\n   stop_\n"),
+       spectrum("", dims2 + "   loop_\n      _nef_peak.position_1\n      _nef_peak.position_2\n"
+                            "      _nef_peak.position_1\n      8.1 120 8.2\n   stop_\n"),
        "Error: the loop in 'x.nef' line 10 has the tag _nef_peak.position_1 twice.\n"},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <set>
 
 #include "star_tokens.h"
 
@@ -70,7 +73,122 @@ void append_loop(std::string& out, std::string_view category, const std::vector<
   out += "   stop_\n";
 }
 
+// The tags of the list's further dimension columns, in the order first met.
+std::vector<std::string> other_dimension_tags(const PeakList& list) {
+  std::vector<std::string> tags;
+  for (const PeakDimension& dimension : list.dimensions)
+    for (const auto& [tag, value] : dimension.other_columns)
+      if (std::find(tags.begin(), tags.end(), tag) == tags.end()) tags.push_back(tag);
+  return tags;
+}
+
+std::string experiment_type_written(const PeakList& list) {
+  if (!list.experiment_type.empty() &&
+      list.experiment_type != experiment_short_name(list.experiment))
+    return list.experiment_type;
+  return experiment_ccpn_name(list.experiment);
+}
+
+void append_spectrum(std::string& out, const PeakList& list, const std::string& frame,
+                     const std::string& shift_list_frame) {
+  const std::size_t dims = list.dimensions.size();
+  out += "\nsave_" + frame + "\n";
+  const std::string classification = list.experiment_classification.empty()
+                                         ? experiment_ccpn_classification(list.experiment)
+                                         : list.experiment_classification;
+  append_pairs(out, "nef_nmr_spectrum",
+               {{"sf_category", "nef_nmr_spectrum"},
+                {"sf_framecode", frame},
+                {"num_dimensions", std::to_string(dims)},
+                {"chemical_shift_list", shift_list_frame},
+                {"experiment_classification", classification.empty() ? "." : classification},
+                {"experiment_type",
+                 experiment_type_written(list).empty() ? "." : experiment_type_written(list)}});
+
+  std::vector<std::string> tags = {"dimension_id", "axis_unit", "axis_code"};
+  const std::vector<std::string> others = other_dimension_tags(list);
+  tags.insert(tags.end(), others.begin(), others.end());
+  std::vector<std::vector<std::string>> rows;
+  std::vector<Nucleus> nuclei;
+  for (std::size_t d = 0; d < dims; ++d) {
+    const PeakDimension& dimension = list.dimensions[d];
+    nuclei.push_back(dimension.nucleus);
+    std::vector<std::string> row = {
+        std::to_string(d + 1), star_value(dimension.axis_unit),
+        star_value(dimension.axis_code.empty() ? nucleus_isotope_code(dimension.nucleus)
+                                               : dimension.axis_code)};
+    for (const std::string& tag : others) {
+      std::string value = ".";
+      for (const auto& [have, text] : dimension.other_columns)
+        if (have == tag) value = text;
+      row.push_back(star_value(value));
+    }
+    rows.push_back(std::move(row));
+  }
+  append_loop(out, "nef_spectrum_dimension", tags, rows);
+
+  const std::vector<PeakTransfer> transfers =
+      list.transfers.empty() ? experiment_transfers(list.experiment, nuclei) : list.transfers;
+  rows.clear();
+  for (const PeakTransfer& t : transfers)
+    rows.push_back({std::to_string(t.dimension_1), std::to_string(t.dimension_2),
+                    star_value(t.transfer_type), star_value(t.is_indirect)});
+  if (!rows.empty())
+    append_loop(out, "nef_spectrum_dimension_transfer",
+                {"dimension_1", "dimension_2", "transfer_type", "is_indirect"}, rows);
+
+  tags = {"index", "peak_id", "volume", "height"};
+  for (std::size_t d = 1; d <= dims; ++d) tags.push_back("position_" + std::to_string(d));
+  for (std::size_t d = 1; d <= dims; ++d)
+    for (const char* field : {"chain_code_", "sequence_code_", "residue_name_", "atom_name_"})
+      tags.push_back(field + std::to_string(d));
+  rows.clear();
+  for (const Peak& peak : list.peaks) {
+    const auto add_row = [&](const std::vector<PeakAtom>& atoms) {
+      std::vector<std::string> row = {std::to_string(rows.size() + 1), star_value(peak.id),
+                                      nef_number_text(peak.volume), nef_number_text(peak.height)};
+      for (std::size_t d = 0; d < dims; ++d)
+        row.push_back(d < peak.position.size() ? nef_number_text(peak.position[d]) : ".");
+      for (std::size_t d = 0; d < dims; ++d) {
+        const PeakAtom atom = d < atoms.size() ? atoms[d] : PeakAtom{};
+        for (const std::string* field :
+             {&atom.chain_code, &atom.sequence_code, &atom.residue_name, &atom.atom_name})
+          row.push_back(star_value(*field));
+      }
+      rows.push_back(std::move(row));
+    };
+    add_row(peak.assigned);
+    for (const std::vector<PeakAtom>& other : peak.other_assignments) add_row(other);
+  }
+  append_loop(out, "nef_peak", tags, rows);
+  out += "save_\n";
+}
+
 }  // namespace
+
+std::string nef_number_text(double value) {
+  if (std::isnan(value)) return ".";
+  // Fixed notation for the values of peak lists and shifts (heights of millions, volumes of
+  // millionths), the shortest form beyond them.
+  const double magnitude = std::fabs(value);
+  const bool fixed = magnitude == 0 || (magnitude >= 1e-6 && magnitude < 1e15);
+  char text[400];
+  const auto [end, error] =
+      fixed ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+            : std::to_chars(text, text + sizeof text, value);
+  return std::string(text, end);
+}
+
+std::string nef_spectrum_frame_name(const PeakList& list) {
+  constexpr std::string_view prefix = "nef_nmr_spectrum_";
+  if (list.name.substr(0, prefix.size()) == prefix && list.name.size() > prefix.size())
+    return list.name;
+  std::string name = list.name;
+  if (name.size() > 5 && name.substr(name.size() - 5) == ".list") name.resize(name.size() - 5);
+  for (char& c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') c = '_';
+  return std::string(prefix) + name;
+}
 
 std::string star_value(std::string_view value) {
   if (value.find_first_of("\n\r") != std::string_view::npos)
@@ -125,5 +243,13 @@ std::string nef_text(const NefDocument& document) {
                "value_uncertainty", "element", "isotope_number"},
               rows);
   out += "save_\n";
+
+  std::set<std::string> frames;
+  for (const PeakList& list : document.peak_lists) {
+    const std::string base = nef_spectrum_frame_name(list);
+    std::string name = base;
+    for (int n = 2; !frames.insert(name).second; ++n) name = base + "_" + std::to_string(n);
+    append_spectrum(out, list, name, frame);
+  }
   return out;
 }

@@ -63,7 +63,8 @@ TEST(NefWriter, WritesACompleteFileInAlignedColumns) {
                        {{"A", "1", "MET", "start"}, {"A", "2", "ALA", "end"}},
                        {{"@-", "@1", ".", "HB%", "1.39", ".", "H", "1"},
                         {"@-", "@1", ".", "CA", "52.5", ".", "C", "13"},
-                        {"@-", "@1-1", ".", "CA", "55.25", ".", "C", "13"}}};
+                        {"@-", "@1-1", ".", "CA", "55.25", ".", "C", "13"}},
+                       {}};
   EXPECT_EQ(nef_text(document),
             "data_nef_test\n"
             "\n"

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "format_text.h"
+#include "nef_writer.h"
 #include "peak_messages.h"
 
 namespace {
@@ -68,6 +70,66 @@ const char* experiment_short_name(Experiment experiment) {
 }
 
 int experiment_dimensions(Experiment experiment) { return experiment == Experiment::hsqc ? 2 : 3; }
+
+namespace {
+
+// What CcpNmr writes for each experiment: its name, its classification, and the transfer from
+// the amide 15N to the observed carbon (type, and whether it passes an unobserved nucleus).
+struct CcpNmrExperiment {
+  Experiment experiment;
+  const char* name;
+  const char* classification;
+  const char* carbon_transfer;
+  const char* carbon_indirect;
+};
+
+constexpr CcpNmrExperiment ccpn_experiments[] = {
+    {Experiment::hsqc, "15N HSQC/HMQC", "H[N]", "", ""},
+    {Experiment::hnca, "HNCA", "H[N[CA]]", "Jcoupling", "false"},
+    {Experiment::hncoca, "HNcoCA", "H[N[co[CA]]]", "onebond", "true"},
+    {Experiment::hncacb, "HNCA/CB", "H[N[{CA|ca[Cali]}]]", "Jcoupling", "true"},
+    {Experiment::cbcaconh, "HNcoCA/CB", "H[N[co[{CA|ca[C]}]]]", "onebond", "true"},
+    {Experiment::hnco, "HNCO", "H[N[CO]]", "onebond", "false"},
+    {Experiment::hncaco, "HNcaCO", "H[N[ca[CO]]]", "Jcoupling", "true"},
+};
+
+const CcpNmrExperiment* ccpn_experiment(Experiment experiment) {
+  for (const CcpNmrExperiment& known : ccpn_experiments)
+    if (known.experiment == experiment) return &known;
+  return nullptr;
+}
+
+}  // namespace
+
+const char* experiment_ccpn_name(Experiment experiment) {
+  const CcpNmrExperiment* known = ccpn_experiment(experiment);
+  return known != nullptr ? known->name : "";
+}
+
+const char* experiment_ccpn_classification(Experiment experiment) {
+  const CcpNmrExperiment* known = ccpn_experiment(experiment);
+  return known != nullptr ? known->classification : "";
+}
+
+std::vector<PeakTransfer> experiment_transfers(Experiment experiment,
+                                               const std::vector<Nucleus>& nuclei) {
+  const CcpNmrExperiment* known = ccpn_experiment(experiment);
+  if (known == nullptr ||
+      nuclei.size() != static_cast<std::size_t>(experiment_dimensions(experiment)))
+    return {};
+  const auto dimension_of = [&](Nucleus nucleus) {
+    const auto at = std::find(nuclei.begin(), nuclei.end(), nucleus);
+    return at == nuclei.end() ? 0 : static_cast<int>(at - nuclei.begin()) + 1;
+  };
+  const int h = dimension_of(Nucleus::h), n = dimension_of(Nucleus::n),
+            c = dimension_of(Nucleus::c);
+  if (h == 0 || n == 0 || (nuclei.size() == 3 && c == 0)) return {};
+  std::vector<PeakTransfer> transfers = {{std::min(h, n), std::max(h, n), "onebond", "false"}};
+  if (c != 0)
+    transfers.push_back(
+        {std::min(c, n), std::max(c, n), known->carbon_transfer, known->carbon_indirect});
+  return transfers;
+}
 
 Nucleus nucleus_from_axis_code(std::string_view axis_code) {
   std::size_t digits = 0;
@@ -160,4 +222,55 @@ std::vector<PeakProblem> check_peak_list(const PeakList& list, int list_index) {
   }
   if (list.peaks.empty()) add(false, format_text(msg_list_no_peaks, name, file, list.line));
   return problems;
+}
+
+namespace {
+
+std::string number_text(double value) {
+  return std::isnan(value) ? std::string("NaN") : nef_number_text(value);
+}
+
+void append_atoms(std::string& s, const std::vector<PeakAtom>& atoms) {
+  for (const PeakAtom& a : atoms) {
+    s.append(" | ").append(a.chain_code);
+    for (const std::string* field : {&a.sequence_code, &a.residue_name, &a.atom_name})
+      s.append(" ").append(*field);
+  }
+}
+
+}  // namespace
+
+std::string peak_list_to_string(const PeakList& list) {
+  std::string s = list.name;
+  s.append(" [").append(list.experiment_type).append("] ");
+  s.append(experiment_short_name(list.experiment)).append(" @").append(std::to_string(list.line));
+  s.append(" file=").append(list.file).append(" shifts=").append(list.chemical_shift_list);
+  s.append(" class=").append(list.experiment_classification).append("\n");
+  for (std::size_t d = 0; d < list.dimensions.size(); ++d) {
+    const PeakDimension& dimension = list.dimensions[d];
+    s.append("  dim ").append(std::to_string(d + 1)).append(": ").append(dimension.axis_code);
+    s.append(" ").append(nucleus_isotope_code(dimension.nucleus)).append(" ");
+    s.append(dimension.axis_unit);
+    for (const auto& [tag, value] : dimension.other_columns)
+      s.append(" ").append(tag).append("=").append(value);
+    s += "\n";
+  }
+  for (const PeakTransfer& t : list.transfers) {
+    s.append("  transfer ").append(std::to_string(t.dimension_1)).append("-");
+    s.append(std::to_string(t.dimension_2)).append(" ").append(t.transfer_type).append(" ");
+    s.append(t.is_indirect).append("\n");
+  }
+  for (const Peak& peak : list.peaks) {
+    s.append("  peak ").append(peak.id).append(" @").append(std::to_string(peak.line)).append(":");
+    for (double x : peak.position) s.append(" ").append(number_text(x));
+    s.append(" h ").append(number_text(peak.height));
+    s.append(" v ").append(number_text(peak.volume));
+    append_atoms(s, peak.assigned);
+    for (const std::vector<PeakAtom>& other : peak.other_assignments) {
+      s += " | or";
+      append_atoms(s, other);
+    }
+    s += "\n";
+  }
+  return s;
 }

@@ -103,6 +103,18 @@ Experiment experiment_from_name(std::string_view name);
 // The command line's short name of an experiment ("hncacb"); "unknown" for unknown.
 const char* experiment_short_name(Experiment experiment);
 
+// The name CcpNmr gives an experiment in experiment_type ("15N HSQC/HMQC", "HNCA/CB"), and its
+// experiment_classification ("H[N]", "H[N[{CA|ca[Cali]}]]"); "" for unknown.
+const char* experiment_ccpn_name(Experiment experiment);
+const char* experiment_ccpn_classification(Experiment experiment);
+
+// The magnetisation transfers of an experiment between dimensions whose nuclei are given (one
+// per dimension), as CcpNmr writes them: H-N onebond, and N-C onebond or Jcoupling, indirect
+// where a nucleus between them is not observed (HN(CO)CA). Empty for unknown or when the
+// nuclei are not one 1H, one 15N (and one 13C).
+std::vector<PeakTransfer> experiment_transfers(Experiment experiment,
+                                               const std::vector<Nucleus>& nuclei);
+
 // The number of dimensions an experiment's peaks have: 2 for the HSQC, 3 for the others.
 int experiment_dimensions(Experiment experiment);
 
@@ -113,6 +125,12 @@ Nucleus nucleus_from_axis_code(std::string_view axis_code);
 
 // The isotope code of a nucleus: "1H", "13C", "15N"; "." for unknown.
 const char* nucleus_isotope_code(Nucleus nucleus);
+
+// The whole record in a few lines, for tests to compare at once: the list (name, type,
+// experiment, line, file), one line per dimension and per transfer, one per peak with its
+// positions, height, volume ("NaN" when not given) and assignments (numbers in the fewest
+// digits that read back the same).
+std::string peak_list_to_string(const PeakList& list);
 
 // The problems of a list read for a known experiment, all naming the list, its file and line:
 // a dimension count that does not fit the experiment, a dimension whose nucleus cannot be told

@@ -42,3 +42,31 @@ inline constexpr char msg_list_nuclei[] =
     "measures %s.\n";
 inline constexpr char msg_list_no_peaks[] =
     "Warning: peak list '%s' in '%s' line %ld has no peaks.\n";
+
+// Sparky lists (sparky_list.h).
+inline constexpr char msg_sparky_no_header[] =
+    "Error: '%s' is not a Sparky peak list: no header line with w1 and w2 columns.\n";
+inline constexpr char msg_sparky_no_peaks[] =
+    "Error: the peak list '%s' has no peak rows after its header (line %ld).\n";
+inline constexpr char msg_sparky_short_row[] =
+    "Error: the row in '%s' line %ld has fewer values than its header names.\n";
+inline constexpr char msg_sparky_number[] =
+    "Error: the %s of the peak in '%s' line %ld is not a finite number ('%s').\n";
+inline constexpr char msg_sparky_label_parts[] =
+    "Error: the label '%s' in '%s' line %ld has %zu parts; the list has %zu dimensions.\n";
+inline constexpr char msg_sparky_label_group[] =
+    "Warning: the label '%s' in '%s' line %ld names '%s', not an amino acid and a number: "
+    "that dimension is read as unassigned.\n";
+inline constexpr char msg_sparky_label_nuclei[] =
+    "Error: the labels of '%s' name atoms of two nuclei in column w%zu (line %ld and line %ld).\n";
+inline constexpr char msg_sparky_order[] = "Note: the columns of '%s' taken as %s, told from %s.\n";
+inline constexpr char msg_sparky_order_unknown[] =
+    "Error: the nuclei of the columns of '%s' cannot be told from its labels or value ranges "
+    "(a %s list measures %s).\n";
+
+// Sequence files (sequence_file.h).
+inline constexpr char msg_sequence_letter[] =
+    "Error: '%c' in '%s' line %ld is not the one-letter code of an amino acid.\n";
+inline constexpr char msg_sequence_second[] =
+    "Error: '%s' line %ld starts a second sequence; give one chain.\n";
+inline constexpr char msg_sequence_empty[] = "Error: '%s' holds no sequence.\n";
