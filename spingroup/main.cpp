@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "format_text.h"
 #include "grouping/group_peaks.h"
 #include "input/nef_peak_input.h"
 #include "input/sparky_peak_input.h"

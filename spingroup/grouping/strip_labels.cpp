@@ -328,7 +328,10 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
       extra += noise_peak_cost * static_cast<double>(clusters.back().members.size());
       clusters.pop_back();
     }
-    Labelling run{peaks, context, strongest, clusters, known, labels, label_count, background};
+    // best_cost keeps its initial infinity.
+    Labelling run{peaks, context, strongest, clusters, known, labels, label_count, background,
+                  {},    {},      {},        {},       {},    {},     {},          {},
+                  {},    {},      {},        {}};
     const double cost = label_clustering(run) + extra;
     best = run.best;
     kept = std::move(clusters);

@@ -14,16 +14,7 @@ namespace {
 NefShift shift_row_named(const std::string& chain, const std::string& code,
                          const std::string& residue, const std::string& atom, double ppm,
                          const char* element, const char* isotope) {
-  NefShift row;
-  row.chain_code = chain;
-  row.sequence_code = code;
-  row.residue_name = residue;
-  row.atom_name = atom;
-  row.value = format_text("%.3f", ppm);
-  row.value_uncertainty = ".";
-  row.element = element;
-  row.isotope_number = isotope;
-  return row;
+  return NefShift{chain, code, residue, atom, format_text("%.3f", ppm), ".", element, isotope};
 }
 
 NefShift shift_row(int spin, bool previous, const char* atom, double ppm, const char* element,

@@ -27,7 +27,10 @@ std::string flags_text(unsigned flags) {
                {flag_no_strip, "no-strip"}};
   std::string text;
   for (const auto& named : names)
-    if (flags & named.flag) text += (text.empty() ? "" : ",") + std::string(named.name);
+    if (flags & named.flag) {
+      if (!text.empty()) text += ',';
+      text += named.name;
+    }
   return text.empty() ? "." : text;
 }
 
