@@ -55,14 +55,15 @@ void take_peak_lists(std::vector<PeakList> lists, const std::vector<PeakProblem>
       input.list_spectrum.push_back(-1);
       continue;
     }
-    const std::vector<PeakProblem> checked =
-        check ? check_peak_list(list, index) : std::vector<PeakProblem>();
-    add_problems(checked, index, grouped, input);
-    input.list_spectrum.push_back(static_cast<int>(input.spectra.size()));
     bool usable = true;
-    for (const PeakProblem& problem : checked) usable = usable && !problem.error;
     for (const PeakProblem& problem : read_problems)
       usable = usable && !(problem.list == index && problem.error);
+    // A list the reader refused is not checked again: its faults are said once.
+    const std::vector<PeakProblem> checked =
+        check && usable ? check_peak_list(list, index) : std::vector<PeakProblem>();
+    add_problems(checked, index, grouped, input);
+    input.list_spectrum.push_back(static_cast<int>(input.spectra.size()));
+    for (const PeakProblem& problem : checked) usable = usable && !problem.error;
     // A list refused above is not converted: its dimensions may not be those of its
     // experiment. The reading has failed anyway; the placeholder keeps the indexes.
     input.spectra.push_back(usable ? spectrum_of_list(list) : Spectrum());

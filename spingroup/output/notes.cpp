@@ -15,7 +15,7 @@ std::string offsets_text(const std::vector<Spectrum>& spectra, const Grouping& g
     if (carbons && !offsets.carbon_reference)
       parts += format_text(msg_offsets_carbon, parts.empty() ? " " : ", ", offsets.c,
                            offsets.c_pairs);
-    if (!parts.empty())
+    if (!parts.empty() && !spectra[s].peaks.empty())
       text += format_text(msg_offsets_start, spectra[s].name.c_str()) + parts + '\n';
   }
   return text;

@@ -10,7 +10,7 @@
 
 // One line per spectrum that is not a reference: its 1H and 15N offsets against the amides
 // (with the peak pairs they rest on), and its 13C offset against its carbons' reference;
-// nothing for the reference spectra themselves.
+// nothing for the reference spectra themselves and for spectra without peaks.
 std::string offsets_text(const std::vector<Spectrum>& spectra, const Grouping& grouping);
 
 // The count of peaks not placed, per spectrum, naming the output where they are unassigned;
