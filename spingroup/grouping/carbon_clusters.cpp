@@ -124,7 +124,10 @@ std::vector<Clustering> clustering_moves(const Clustering& clustering,
   for (std::size_t a = 0; a < n; ++a)
     for (int i : clustering[a].members) {
       const int spectrum = peaks[i].spectrum;
-      if (clustering[a].members.size() > 1) {
+      // A peak within a quarter of the tolerance of its cluster's mean (two peaks within half
+      // of it) is not split off: two carbons that close are one shift for any later use.
+      if (clustering[a].members.size() > 1 &&
+          std::fabs(peaks[i].c - clustering[a].mean()) > 0.5 * context.params.tol_c / 2) {
         Clustering split = clustering;
         split[a] = without(clustering[a], peaks, i);
         split.emplace_back();

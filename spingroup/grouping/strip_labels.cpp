@@ -48,17 +48,27 @@ CarbonLabel previous_label(CarbonLabel own) {
                                   : CarbonLabel::c_prev;
 }
 
+// What one cluster costs on its own, whatever the other clusters: kept across the clusterings
+// of a strip, which share most of their clusters.
+struct ClusterTerms {
+  TypeDensities shift;              // its mean's densities under each residue type
+  std::vector<double> label_costs;  // per label of the group (label_cost)
+  double noise = 0.0;               // as noise (noise_cost)
+  double glycine[2] = {0.0, 0.0};   // chance its mean is a glycine's CA: own, i-1
+};
+
 // One carbon group's labelling problem for one clustering.
 struct Labelling {
   const std::vector<StripPeak>& peaks;
   const StripContext& context;
   const std::vector<double>& strongest;  // per spectrum: largest |height| in the strip, or 0
   const Clustering& clusters;
-  std::map<double, TypeDensities>& known;  // densities of the shifts met so far in the strip
+  std::map<std::vector<int>, ClusterTerms>& known;  // clusters met so far in the strip
   const CarbonLabel* labels;  // of the group
   int label_count = 0;
   double background = 1.0;
   std::vector<const TypeDensities*> shifts;       // per cluster: its mean's densities
+  std::vector<const ClusterTerms*> terms;         // per cluster
   std::vector<std::vector<double>> cluster_cost;  // [cluster][label of the group]
   std::vector<double> noise_cost;                 // per cluster
   std::vector<double> missing;                    // per label: missed by every spectrum
@@ -239,18 +249,27 @@ void enumerate(Labelling& run, std::size_t j, unsigned used, double cost) {
 // Fills run's tables for its clusters.
 void prepare(Labelling& run) {
   const std::size_t n = run.clusters.size();
-  for (const CarbonCluster& cluster : run.clusters) {
-    const double mean = cluster.mean();
-    auto found = run.known.find(mean);
-    if (found == run.known.end()) found = run.known.emplace(mean, type_densities(mean)).first;
-    run.shifts.push_back(&found->second);
-  }
   for (int l = 0; l < run.label_count; ++l) run.missing.push_back(missing_cost(run.context, run.labels[l]));
   for (std::size_t j = 0; j < n; ++j) {
-    run.cluster_cost.emplace_back();
-    for (int l = 0; l < run.label_count; ++l)
-      run.cluster_cost[j].push_back(label_cost(run, static_cast<int>(j), l));
-    run.noise_cost.push_back(noise_cost(run, static_cast<int>(j)));
+    std::vector<int> key = run.clusters[j].members;
+    std::sort(key.begin(), key.end());
+    auto found = run.known.find(key);
+    if (found == run.known.end()) {
+      found = run.known.emplace(std::move(key), ClusterTerms()).first;
+      ClusterTerms& terms = found->second;
+      terms.shift = type_densities(run.clusters[j].mean());
+      run.shifts.push_back(&terms.shift);
+      for (int l = 0; l < run.label_count; ++l)
+        terms.label_costs.push_back(label_cost(run, static_cast<int>(j), l));
+      terms.noise = noise_cost(run, static_cast<int>(j));
+      for (int previous = 0; previous < 2; ++previous)
+        terms.glycine[previous] = glycine_chance(&terms.shift, previous);
+    } else {
+      run.shifts.push_back(&found->second.shift);
+    }
+    run.terms.push_back(&found->second);
+    run.cluster_cost.push_back(found->second.label_costs);
+    run.noise_cost.push_back(found->second.noise);
   }
   for (int l = 0; l < run.label_count; ++l) {
     const CarbonLabel label = run.labels[l];
@@ -264,7 +283,8 @@ void prepare(Labelling& run) {
     const int l = label_index(run, cb);
     if (l < 0) continue;
     for (std::size_t j = 0; j <= n; ++j) {
-      const double glycine = glycine_chance(j < n ? run.shifts[j] : nullptr, previous);
+      const double glycine =
+          j < n ? run.terms[j]->glycine[previous] : glycine_chance(nullptr, previous);
       run.cb_cost[previous][1].push_back(minus_log(1.0 - glycine));
       run.cb_cost[previous][0].push_back(
           minus_log(glycine + (1.0 - glycine) * std::exp(-run.missing[l])));
@@ -316,7 +336,7 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
   const CarbonLabel* labels = aliphatic ? aliphatic_labels : carbonyl_labels;
   const int label_count = aliphatic ? 4 : 2;
   const double background = aliphatic ? aliphatic_background : carbonyl_background;
-  std::map<double, TypeDensities> known;
+  std::map<std::vector<int>, ClusterTerms> known;
   // A strip crowded by artefacts: beyond max_clusters, those with the fewest peaks are noise.
   const auto evaluate = [&](Clustering clusters, std::vector<int>& best, Clustering& kept) {
     std::stable_sort(clusters.begin(), clusters.end(),
@@ -331,7 +351,7 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
     // best_cost keeps its initial infinity.
     Labelling run{peaks, context, strongest, clusters, known, labels, label_count, background,
                   {},    {},      {},        {},       {},    {},     {},          {},
-                  {},    {},      {},        {}};
+                  {},    {},      {},        {},       {}};
     const double cost = label_clustering(run) + extra;
     best = run.best;
     kept = std::move(clusters);
