@@ -64,9 +64,7 @@ inline constexpr char msg_sparky_order_unknown[] =
     "Error: the nuclei of the columns of '%s' cannot be told from its labels or value ranges "
     "(a %s list measures %s).\n";
 
-// Sequence files (sequence_file.h).
+// Sequence files (sequence_text.h).
 inline constexpr char msg_sequence_letter[] =
-    "Error: '%c' in '%s' line %ld is not the one-letter code of an amino acid.\n";
-inline constexpr char msg_sequence_second[] =
-    "Error: '%s' line %ld starts a second sequence; give one chain.\n";
-inline constexpr char msg_sequence_empty[] = "Error: '%s' holds no sequence.\n";
+    "Error: unknown residue letter '%s' in sequence file '%s' line %ld.\n";
+inline constexpr char msg_sequence_no_residue[] = "Error: sequence file '%s' holds no residue.\n";

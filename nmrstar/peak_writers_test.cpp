@@ -111,10 +111,12 @@ TEST(NefWriter, WritesSpectrumFramesThatReadBackAsTheSameLists) {
   hnca.dimensions[0].other_columns = {{"spectrometer_frequency", "600.13"}};
   hnca.dimensions[2].other_columns = {{"folding", "circular"}};
   hnca.transfers = {{1, 3, "onebond", "false"}, {2, 3, "Jcoupling", "false"}};
-  Peak ambiguous = peak("17", {8.594381894, 59.17897114, 133.2502865}, 75961952,
-                        {{"#13", "@1", ".", "H"}, {"#13", "@1-1", ".", "CA"}, {"#13", "@1", ".", "N"}});
+  Peak ambiguous =
+      peak("17", {8.594381894, 59.17897114, 133.2502865}, 75961952,
+           {{"#13", "@1", ".", "H"}, {"#13", "@1-1", ".", "CA"}, {"#13", "@1", ".", "N"}});
   ambiguous.volume = -1.5e-7;
-  ambiguous.other_assignments = {{atom("2", "SER", "H"), atom("1", "MET", "CA"), atom("2", "SER", "N")}};
+  ambiguous.other_assignments = {
+      {atom("2", "SER", "H"), atom("1", "MET", "CA"), atom("2", "SER", "N")}};
   hnca.peaks = {ambiguous, peak("18", {7.9, 55.5, 118.25}, no_intensity, {none, none, none})};
 
   document.peak_lists = {hsqc, hnca, hsqc};

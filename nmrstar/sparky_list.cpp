@@ -195,8 +195,8 @@ bool read_label(Reading& reading, std::string_view label, long line, std::vector
         reading.label_line[d] = line;
       } else if (reading.label_nucleus[d] != nucleus) {
         add(reading, true,
-            format_text(msg_sparky_label_nuclei, reading.path.c_str(), d + 1,
-                        reading.label_line[d], line));
+            format_text(msg_sparky_label_nuclei, reading.path.c_str(), d + 1, reading.label_line[d],
+                        line));
         return false;
       }
     }
@@ -270,8 +270,8 @@ std::string nuclei_text(const std::vector<Nucleus>& nuclei) {
 bool tell_nuclei(Reading& reading, Experiment experiment) {
   PeakList& list = reading.sparky.list;
   const std::vector<Nucleus>& labelled = reading.label_nucleus;
-  const std::size_t told = static_cast<std::size_t>(
-      std::count_if(labelled.begin(), labelled.end(), [](Nucleus n) { return n != Nucleus::unknown; }));
+  const std::size_t told = static_cast<std::size_t>(std::count_if(
+      labelled.begin(), labelled.end(), [](Nucleus n) { return n != Nucleus::unknown; }));
   std::vector<Nucleus> nuclei = labelled;
   // Labels that name every nucleus once settle the order; otherwise the ranges fill in, with
   // the labels' nuclei fixed (labels that repeat a nucleus are left to check_peak_list).
@@ -287,8 +287,8 @@ bool tell_nuclei(Reading& reading, Experiment experiment) {
     list.dimensions[d].axis_code = nucleus_isotope_code(nuclei[d]);
   }
   const char* source = told == nuclei.size() ? "the labels"
-                       : told == 0            ? "the value ranges"
-                                              : "the labels and the value ranges";
+                       : told == 0           ? "the value ranges"
+                                             : "the labels and the value ranges";
   reading.sparky.order_note =
       format_text(msg_sparky_order, reading.path.c_str(), order_text(nuclei).c_str(), source);
   return true;

@@ -65,8 +65,8 @@ TEST(SparkyList, TellsTheNucleiFromTheValueRangesWithoutLabels) {
   for (const auto& c : cases) {
     const SparkyList sparky = read_sparky_list("x.list", c.text, c.experiment);
     EXPECT_EQ(problems_text(sparky), "") << c.name;
-    EXPECT_EQ(sparky.order_note, std::string("Note: the columns of 'x.list' taken as ") +
-                                     c.order + ", told from the value ranges.\n")
+    EXPECT_EQ(sparky.order_note, std::string("Note: the columns of 'x.list' taken as ") + c.order +
+                                     ", told from the value ranges.\n")
         << c.name;
     const std::string peaks = peak_list_to_string(sparky.list);
     EXPECT_NE(peaks.find(c.first_peak), std::string::npos) << c.name << "\n" << peaks;

@@ -43,9 +43,9 @@ std::string sparky_label(const Peak& peak) {
 
 std::string sparky_list_text(const PeakList& list) {
   const std::size_t dims = list.dimensions.size();
-  const bool heights = !list.peaks.empty() &&
-                       std::none_of(list.peaks.begin(), list.peaks.end(),
-                                    [](const Peak& p) { return std::isnan(p.height); });
+  const bool heights =
+      !list.peaks.empty() && std::none_of(list.peaks.begin(), list.peaks.end(),
+                                          [](const Peak& p) { return std::isnan(p.height); });
   std::vector<std::string> labels;
   std::size_t width = std::string_view("Assignment").size();
   for (const Peak& peak : list.peaks) {

@@ -1,6 +1,8 @@
 // spinlister: lists the spin systems of one NMR-STAR entry in the stream spintype reads, or
-// (-nef) writes them as simulated unassigned spin systems in a NEF file.
+// (-nef) writes them as simulated unassigned spin systems in a NEF file, or (-peaks, -sparky)
+// simulates the peak lists they come from.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "messages.h"
 #include "output_file.h"
 #include "params.h"
+#include "peak_simulator.h"
+#include "sparky_writer.h"
 #include "spin_simulator.h"
 #include "star_reader.h"
 #include "stream_writer.h"
@@ -85,6 +89,64 @@ int write_simulation(const SpinlisterParams& params, const std::string& text,
   return 0;
 }
 
+// Puts every pending file in place, in order; on a failure the ones not yet in place are
+// discarded. Returns the exit status.
+int commit_all(std::vector<OutputFile>& outputs) {
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    if (output_commit(outputs[i])) continue;
+    std::fprintf(stderr, msg_cannot_write, outputs[i].target.c_str());
+    for (std::size_t j = i + 1; j < outputs.size(); ++j) output_discard(outputs[j]);
+    return 1;
+  }
+  return 0;
+}
+
+// -peaks, -sparky: the simulated peak lists as a NEF file and as Sparky lists, with -truth
+// where each peak came from. Every file is written whole before any replaces an earlier one.
+// Returns the exit status.
+int write_peak_simulation(const SpinlisterParams& params, const std::string& text,
+                          const EntryResidues& entry) {
+  const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
+  EntryResidues assigned = entry;
+  std::erase_if(assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
+  const EntryChains chains = entry_chains(assigned, polymers, params.entry_fname);
+  for (const std::string& warning : chains.warnings) std::fputs(warning.c_str(), stderr);
+  if (!chains.error.empty()) {
+    std::fputs(chains.error.c_str(), stderr);
+    return 1;
+  }
+  const PeakSimulation simulation =
+      simulate_peak_lists(assigned, chains, params.experiments, peak_error_model(params.errors),
+                          params.simulation.seed);
+  if (simulation.amides.empty()) {
+    std::fprintf(stderr, msg_no_peak, params.entry_fname.c_str());
+    return 1;
+  }
+  std::vector<std::pair<std::string, std::string>> files;  // name, contents
+  if (!params.peaks_fname.empty())
+    files.emplace_back(params.peaks_fname, nef_text(simulation.document));
+  if (!params.sparky_dir.empty()) {
+    std::error_code error;
+    std::filesystem::create_directories(params.sparky_dir, error);
+    if (error) {
+      std::fprintf(stderr, msg_cannot_create_folder, params.sparky_dir.c_str());
+      return 1;
+    }
+    for (const PeakList& list : simulation.document.peak_lists)
+      files.emplace_back(params.sparky_dir + "/" + experiment_short_name(list.experiment) + ".list",
+                         sparky_list_text(sparky_order(list)));
+  }
+  if (!params.truth_fname.empty())
+    files.emplace_back(params.truth_fname, peak_truth_text(simulation));
+  std::vector<OutputFile> outputs(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!write_pending(outputs[i], files[i].first, files[i].second)) {
+      for (std::size_t j = 0; j < i; ++j) output_discard(outputs[j]);
+      return 1;
+    }
+  return commit_all(outputs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,14 +184,15 @@ int main(int argc, char** argv) {
     for (const std::string& sequence : sequences)
       std::fprintf(sequence_file.fp, "%s\n", sequence.c_str());
   }
-  if (!params.nef_fname.empty()) {
+  if (!params.nef_fname.empty() || !params.peaks_fname.empty() || !params.sparky_dir.empty()) {
     // The sequence file is checked first, and replaces an earlier one only after the NEF file.
     if (sequence_file.fp != nullptr && !output_flush(sequence_file)) {
       std::fprintf(stderr, msg_cannot_write, sequence_file.target.c_str());
       output_discard(sequence_file);
       return 1;
     }
-    const int status = write_simulation(params, text, entry, filter);
+    const int status = params.nef_fname.empty() ? write_peak_simulation(params, text, entry)
+                                                : write_simulation(params, text, entry, filter);
     if (status != 0) output_discard(sequence_file);
     if (status != 0 || sequence_file.fp == nullptr) return status;
     return close_side_file(sequence_file) ? 0 : 1;

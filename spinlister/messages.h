@@ -7,7 +7,9 @@ inline constexpr char spinlister_release[] = "1.0";
 
 inline constexpr char msg_usage[] =
     "\nUsage: %s [options] entry_file > cs_xml_file\n"
-    "       %s -nef out.nef [-noise C,H] [-drop F] [-seed N] [options] entry_file\n\n"
+    "       %s -nef out.nef [-noise C,H] [-drop F] [-seed N] [options] entry_file\n"
+    "       %s -peaks out.nef | -sparky dir [-experiments list] [-errors level]\n"
+    "                 [-seed N] [-truth file] [-seq file] entry_file\n\n"
     "  Lists the spin systems of one NMR-STAR entry (2.1 or 3.x), one record per residue\n"
     "  with assigned shifts, in the stream that spintype reads on its standard input.\n"
     "  A NEF file gives the records of its assigned residues and, of type UNK, those of\n"
@@ -19,7 +21,12 @@ inline constexpr char msg_usage[] =
     "  (sequence code @k) and copies of the CA, CB, C and HA shifts of the residue before\n"
     "  it (@k-1; none when the shift list has no shift for that residue), numbered @1..@n\n"
     "  in shuffled order. The molecular system holds the entry's polymer(s), one chain\n"
-    "  (A, B, ...) per molecule of the shift list, sequence codes the residue numbers.\n\n"
+    "  (A, B, ...) per molecule of the shift list, sequence codes the residue numbers.\n"
+    "  With -peaks or -sparky, writes instead the peak lists a spectrometer's user would\n"
+    "  pick: for each experiment, every amide's peaks (own and preceding residue's\n"
+    "  carbons), the side-chain NH2, Arg NE and Trp NE1 peaks, with position noise, a\n"
+    "  referencing offset per spectrum, missing peaks, artefacts and noise peaks and\n"
+    "  signed heights (CB negative in the HNCACB), unassigned and in shuffled order.\n\n"
     "  Options:\n\n"
     "    -af file      : keep only the atoms this atom list names for the residue's type\n"
     "                    (same format as spintype's -af file).\n\n"
@@ -27,7 +34,8 @@ inline constexpr char msg_usage[] =
     "    -truth file   : write the true residue of each record to file\n"
     "                    (record number, residue number, residue label; from a NEF\n"
     "                    file: record number, chain, sequence code, label; with -nef:\n"
-    "                    spin system, chain, sequence code, residue name).\n\n"
+    "                    spin system, chain, sequence code, residue name; with -peaks\n"
+    "                    or -sparky: each peak's origin and each residue's amide).\n\n"
     "    -seq file     : write the entry's protein sequences to file, one line of\n"
     "                    one-letter codes per molecule (for spintype -seq).\n\n"
     "    -nef file     : write simulated spin systems to this NEF file.\n\n"
@@ -36,8 +44,19 @@ inline constexpr char msg_usage[] =
     "                    (each 0 to 10; default 0,0: the entry's values).\n\n"
     "    -drop F       : with -nef, leave each shift copy out with probability F\n"
     "                    (0 to 1, default 0).\n\n"
-    "    -seed N       : with -nef, seed of the random numbers (default %llu); the same\n"
-    "                    entry, options and seed give the same file on any machine.\n\n"
+    "    -peaks file   : write simulated peak lists to this NEF file (molecular\n"
+    "                    system, an empty shift list, one spectrum per experiment).\n\n"
+    "    -sparky dir   : write them as Sparky lists dir/EXP.list (columns 15N, 13C,\n"
+    "                    1H; labels ?-?-?; heights), dir created if need be.\n\n"
+    "    -experiments list : with -peaks or -sparky, the experiments, comma-separated,\n"
+    "                    from hsqc, hnca, hncoca, hncacb, cbcaconh, hnco, hncaco\n"
+    "                    (default hsqc,hncacb,cbcaconh).\n\n"
+    "    -errors level : with -peaks or -sparky, the error model: clean (true peaks\n"
+    "                    only), realistic (hand-picked lists; default) or harsh\n"
+    "                    (automatically picked lists).\n\n"
+    "    -seed N       : with -nef, -peaks or -sparky, seed of the random numbers\n"
+    "                    (default %llu); the same entry, options and seed give the\n"
+    "                    same files on any machine.\n\n"
     "    -h, --help    : print this help.\n\n";
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_entry[] = "Error: no entry file given.\n";
@@ -63,7 +82,23 @@ inline constexpr char msg_bad_drop[] = "Error: -drop takes a fraction from 0 to 
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";
 inline constexpr char msg_simulation_without_nef[] =
-    "Error: -noise, -drop and -seed only apply with -nef.\n";
+    "Error: -noise, -drop and -seed only apply with -nef (and -seed with -peaks or -sparky).\n";
+inline constexpr char msg_peaks_options_without_peaks[] =
+    "Error: -experiments and -errors only apply with -peaks or -sparky.\n";
+inline constexpr char msg_peaks_with_nef[] =
+    "Error: -nef and -peaks or -sparky simulate different things: give one of them.\n";
+inline constexpr char msg_noise_drop_with_peaks[] =
+    "Error: -noise and -drop apply to -nef; -peaks and -sparky take -errors.\n";
+inline constexpr char msg_unknown_with_peaks[] =
+    "Error: -unknown does not apply with -peaks or -sparky.\n";
+inline constexpr char msg_bad_experiments[] =
+    "Error: -experiments takes experiments from hsqc, hnca, hncoca, hncacb, cbcaconh, hnco, "
+    "hncaco, comma-separated, each once, not '%s'.\n";
+inline constexpr char msg_bad_errors[] =
+    "Error: -errors takes clean, realistic or harsh, not '%s'.\n";
+inline constexpr char msg_cannot_create_folder[] = "Error: unable to create folder '%s'.\n";
+inline constexpr char msg_no_peak[] =
+    "Error: no residue of '%s' has both an H and an N shift: no peak list written.\n";
 inline constexpr char msg_unknown_with_nef[] =
     "Error: -unknown does not apply with -nef (its spin systems are always untyped).\n";
 inline constexpr char msg_no_sequence_for_shifts[] =

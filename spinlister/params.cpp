@@ -1,9 +1,12 @@
 #include "params.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "messages.h"
 #include "option_values.h"
@@ -14,7 +17,7 @@ namespace {
 
 void print_usage(FILE* stream, char** argv) {
   const char* name = program_name(argv[0], "spinlister");
-  std::fprintf(stream, msg_usage, name, name,
+  std::fprintf(stream, msg_usage, name, name, name,
                static_cast<unsigned long long>(default_simulation_seed));
   std::fprintf(stream, usage_version_line, spinlister_release);
 }
@@ -41,6 +44,7 @@ bool parse_noise(const char* text, SimulationParams& simulation) {
 void take_simulation_value(const char* option, const char* value, SpinlisterParams& params,
                            char** argv) {
   params.simulation_options = true;
+  params.noise_or_drop = params.noise_or_drop || std::strcmp(option, "-seed") != 0;
   SimulationParams& simulation = params.simulation;
   bool ok;
   const char* message;
@@ -61,6 +65,56 @@ void take_simulation_value(const char* option, const char* value, SpinlisterPara
   }
 }
 
+// -experiments a,b,c: known short names, each once.
+bool parse_experiments(const char* text, std::vector<Experiment>& experiments) {
+  experiments.clear();
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string_view name = rest.substr(0, comma);
+    const Experiment experiment = experiment_from_name(name);
+    if (experiment == Experiment::unknown || name != experiment_short_name(experiment) ||
+        std::find(experiments.begin(), experiments.end(), experiment) != experiments.end())
+      return false;
+    experiments.push_back(experiment);
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+// Checks a peak simulation option's value; on a bad one, the message and the usage text end
+// the run.
+void take_peak_value(const char* option, const char* value, SpinlisterParams& params, char** argv) {
+  params.peak_options = true;
+  const bool experiments = std::strcmp(option, "-experiments") == 0;
+  if (experiments ? parse_experiments(value, params.experiments)
+                  : parse_error_level(value, params.errors))
+    return;
+  std::fprintf(stderr, experiments ? msg_bad_experiments : msg_bad_errors, value);
+  fail(argv);
+}
+
+// The options that do not go together, each ending the run with its message.
+void check_combinations(const SpinlisterParams& params, char** argv) {
+  const bool peaks = !params.peaks_fname.empty() || !params.sparky_dir.empty();
+  const char* message = nullptr;
+  if (!params.nef_fname.empty() && peaks)
+    message = msg_peaks_with_nef;
+  else if (peaks && params.noise_or_drop)
+    message = msg_noise_drop_with_peaks;
+  else if (params.nef_fname.empty() && !peaks && params.simulation_options)
+    message = msg_simulation_without_nef;
+  else if (!peaks && params.peak_options)
+    message = msg_peaks_options_without_peaks;
+  else if (!params.nef_fname.empty() && params.unknown)
+    message = msg_unknown_with_nef;
+  else if (peaks && params.unknown)
+    message = msg_unknown_with_peaks;
+  if (message == nullptr) return;
+  std::fputs(message, stderr);
+  fail(argv);
+}
+
 }  // namespace
 
 void process_command_line(int argc, char** argv, SpinlisterParams& params) {
@@ -75,12 +129,15 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
       std::exit(stdout_status(0));
     }
     const bool file_option = std::strcmp(arg, "-af") == 0 || std::strcmp(arg, "-truth") == 0 ||
-                             std::strcmp(arg, "-seq") == 0 || std::strcmp(arg, "-nef") == 0;
+                             std::strcmp(arg, "-seq") == 0 || std::strcmp(arg, "-nef") == 0 ||
+                             std::strcmp(arg, "-peaks") == 0 || std::strcmp(arg, "-sparky") == 0;
+    const bool peak_option =
+        std::strcmp(arg, "-experiments") == 0 || std::strcmp(arg, "-errors") == 0;
     const bool simulation_option = std::strcmp(arg, "-noise") == 0 ||
                                    std::strcmp(arg, "-drop") == 0 || std::strcmp(arg, "-seed") == 0;
     if (std::strcmp(arg, "-unknown") == 0) {
       params.unknown = true;
-    } else if (file_option || simulation_option) {
+    } else if (file_option || simulation_option || peak_option) {
       // An empty file name (an unset shell variable) is no name: taken as none, it would
       // drop an output, or the -af filter, without a word.
       if (i + 1 >= argc || (file_option && argv[i + 1][0] == '\0')) {
@@ -92,10 +149,16 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
         take_simulation_value(arg, value, params, argv);
         continue;
       }
-      std::string& name = arg[1] == 'a'   ? params.atoms_fname
-                          : arg[1] == 't' ? params.truth_fname
-                          : arg[1] == 's' ? params.seq_fname
-                                          : params.nef_fname;
+      if (peak_option) {
+        take_peak_value(arg, value, params, argv);
+        continue;
+      }
+      std::string& name = std::strcmp(arg, "-af") == 0      ? params.atoms_fname
+                          : std::strcmp(arg, "-truth") == 0 ? params.truth_fname
+                          : std::strcmp(arg, "-seq") == 0   ? params.seq_fname
+                          : std::strcmp(arg, "-nef") == 0   ? params.nef_fname
+                          : std::strcmp(arg, "-peaks") == 0 ? params.peaks_fname
+                                                            : params.sparky_dir;
       name = value;
     } else if (arg[0] == '-' && arg[1] != '\0') {
       std::fprintf(stderr, msg_unknown_tag, arg);
@@ -111,18 +174,12 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
     std::fprintf(stderr, msg_no_entry);
     fail(argv);
   }
-  if (params.nef_fname.empty() && params.simulation_options) {
-    std::fprintf(stderr, msg_simulation_without_nef);
-    fail(argv);
-  }
-  if (!params.nef_fname.empty() && params.unknown) {
-    std::fprintf(stderr, msg_unknown_with_nef);
-    fail(argv);
-  }
+  check_combinations(params, argv);
   // Two outputs under one name: only the one put in place last would stay.
-  const std::string* outputs[] = {&params.nef_fname, &params.truth_fname, &params.seq_fname};
-  for (int i = 0; i < 3; ++i)
-    for (int j = i + 1; j < 3; ++j)
+  const std::string* outputs[] = {&params.nef_fname, &params.truth_fname, &params.seq_fname,
+                                  &params.peaks_fname};
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
       if (!outputs[i]->empty() && !outputs[j]->empty() &&
           same_output_file(*outputs[i], *outputs[j])) {
         std::fprintf(stderr, msg_outputs_one_file, outputs[i]->c_str(), outputs[j]->c_str());

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "peak_errors.h"
+#include "peak_list.h"
 #include "spin_simulator.h"
 
 struct SpinlisterParams {
@@ -16,6 +19,13 @@ struct SpinlisterParams {
                                     // of the stream; empty when not given
   SimulationParams simulation;      // -noise, -drop, -seed: how -nef simulates
   bool simulation_options = false;  // one of -noise, -drop, -seed was given
+  bool noise_or_drop = false;       // -noise or -drop was given
+  std::string peaks_fname;          // -peaks: write simulated peak lists to this NEF file
+  std::string sparky_dir;           // -sparky: write them as Sparky lists into this folder
+  std::vector<Experiment> experiments = {Experiment::hsqc, Experiment::hncacb,
+                                         Experiment::cbcaconh};  // -experiments
+  ErrorLevel errors = ErrorLevel::realistic;                     // -errors
+  bool peak_options = false;  // -experiments or -errors was given
 };
 
 // Reads the arguments left to right into params. Help and version end the program with status

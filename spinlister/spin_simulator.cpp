@@ -9,36 +9,11 @@
 
 namespace {
 
-// A residue that gives a spin system: its place in its chain, its shifts and those of the
-// residue before it (null when the shift list has none for that residue).
-struct SpinSource {
-  const EntryChain* chain;
-  std::size_t position;
-  const ListedResidue* own;
-  const ListedResidue* before;
-};
-
 // The amide peak (H or N) that every triple-resonance experiment starts from.
 bool has_amide(const ListedResidue& residue) {
   for (const ListedShift& s : residue.shifts)
     if (s.atom == "H" || s.atom == "N") return true;
   return false;
-}
-
-// Residues with an observed amide, chain after chain, in sequence order; not the first residue
-// of a chain (its free amino group is not observed as an amide) and not proline (no amide H).
-std::vector<SpinSource> spin_sources(const EntryResidues& entry, const EntryChains& chains) {
-  std::vector<SpinSource> sources;
-  for (const EntryChain& chain : chains.chains)
-    for (std::size_t p = 1; p < chain.residue_at.size(); ++p) {
-      if (chain.residue_at[p] < 0) continue;
-      const ListedResidue& own = entry.residues[static_cast<std::size_t>(chain.residue_at[p])];
-      if (own.label == "PRO" || !has_amide(own)) continue;
-      const int before = chain.residue_at[p - 1];
-      sources.push_back({&chain, p, &own,
-                         before < 0 ? nullptr : &entry.residues[static_cast<std::size_t>(before)]});
-    }
-  return sources;
 }
 
 const char* isotope_of(char type) { return type == 'H' ? "1" : type == 'C' ? "13" : "15"; }
@@ -53,6 +28,22 @@ std::string written_value(const ListedShift& shift, double deviation, double nor
   return text;
 }
 
+}  // namespace
+
+std::vector<SpinSource> spin_sources(const EntryResidues& entry, const EntryChains& chains) {
+  std::vector<SpinSource> sources;
+  for (const EntryChain& chain : chains.chains)
+    for (std::size_t p = 1; p < chain.residue_at.size(); ++p) {
+      if (chain.residue_at[p] < 0) continue;
+      const ListedResidue& own = entry.residues[static_cast<std::size_t>(chain.residue_at[p])];
+      if (own.label == "PRO" || !has_amide(own)) continue;
+      const int before = chain.residue_at[p - 1];
+      sources.push_back({&chain, p, &own,
+                         before < 0 ? nullptr : &entry.residues[static_cast<std::size_t>(before)]});
+    }
+  return sources;
+}
+
 std::string data_name(const std::string& entry_id) {
   std::string name = "nef_" + entry_id;
   for (char& c : name)
@@ -60,7 +51,6 @@ std::string data_name(const std::string& entry_id) {
   return name;
 }
 
-// The molecular system: every residue of every chain, sequence codes the entry's numbers.
 void add_sequence(const EntryChains& chains, NefDocument& document) {
   for (const EntryChain& chain : chains.chains) {
     const std::size_t n = chain.polymer->labels.size();
@@ -72,8 +62,6 @@ void add_sequence(const EntryChains& chains, NefDocument& document) {
                                                 : "middle"});
   }
 }
-
-}  // namespace
 
 bool is_previous_residue_atom(const std::string& atom) {
   return atom == "CA" || atom == "CB" || atom == "C" || atom == "HA" || atom == "HA2" ||

@@ -36,6 +36,26 @@ struct Simulation {
   std::vector<SimulatedTruth> truth;  // one per spin system written, in the file's order
 };
 
+// A residue that gives a spin system: its place in its chain, its shifts and those of the
+// residue before it (null when the shift list has none for that residue).
+struct SpinSource {
+  const EntryChain* chain;      // its chain
+  std::size_t position;         // its place in the chain's polymer, from 0
+  const ListedResidue* own;     // its shifts
+  const ListedResidue* before;  // the shifts of the residue before it, or null
+};
+
+// Residues with an observed amide (an H or N shift), chain after chain, in sequence order; not
+// the first residue of a chain (its free amino group is not observed as an amide) and not
+// proline (no amide H).
+std::vector<SpinSource> spin_sources(const EntryResidues& entry, const EntryChains& chains);
+
+// The NEF data block name of an entry: nef_ and its id, characters STAR cannot take bare as _.
+std::string data_name(const std::string& entry_id);
+
+// The molecular system: every residue of every chain, sequence codes the entry's numbers.
+void add_sequence(const EntryChains& chains, NefDocument& document);
+
 // The atoms of the residue before a spin system whose shifts it carries (i-1): CA, CB, C and HA
 // (glycine's HA2 and HA3).
 bool is_previous_residue_atom(const std::string& atom);

@@ -52,8 +52,6 @@ inline constexpr char usage_note[] =
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 
 // Sequence file (-seq).
-inline constexpr char msg_sequence_letter[] =
-    "Error: unknown residue letter '%s' in sequence file '%s' line %ld.\n";
 inline constexpr char msg_sequence_unreadable[] = "Error: unable to read sequence file '%s'.\n";
 inline constexpr char msg_sequence_empty[] =
     "Warning: sequence file '%s' holds no residue: every class is weighted alike and no spin "

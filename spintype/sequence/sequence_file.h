@@ -7,9 +7,7 @@
 #include <string>
 #include <string_view>
 
-// Appends the residues of text to residues, upper case, in order. Returns an empty text, or
-// the error message for the first character that is not a residue letter (naming fname).
-std::string parse_sequence(std::string_view text, const char* fname, std::string& residues);
+#include "sequence_text.h"  // parse_sequence, shared with the peak-list programs
 
 // Reads sequence file fname into residues. An unopenable file ends the run (guarded open); an
 // unreadable file and a bad character throw InputError (input_error.h); a file without any

@@ -1,0 +1,168 @@
+#include "peak_simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// Five residues: MET 1 (first of its chain: no amide peak), ALA 2, ASN 3 with its side-chain
+// NH2, GLY 4 (no CB) and LYS 5 (no C).
+struct TinyEntry {
+  std::vector<EntryPolymer> polymers{
+      {{"1", "2", "3", "4", "5"}, {}, {"MET", "ALA", "ASN", "GLY", "LYS"}}};
+  EntryResidues entry;
+  EntryChains chains;
+  TinyEntry() {
+    entry.entry_id = "tiny";
+    entry.residues = {
+        {"1",
+         "MET",
+         {{"H", 'H', "8.5"},
+          {"N", 'N', "121"},
+          {"CA", 'C', "55.5"},
+          {"CB", 'C', "32"},
+          {"C", 'C', "176"}}},
+        {"2",
+         "ALA",
+         {{"H", 'H', "8.25"},
+          {"N", 'N', "123.4"},
+          {"CA", 'C', "52.5"},
+          {"CB", 'C', "19.1"},
+          {"C", 'C', "177.5"}}},
+        {"3",
+         "ASN",
+         {{"H", 'H', "8.4"},
+          {"N", 'N', "118"},
+          {"CA", 'C', "53"},
+          {"CB", 'C', "38.9"},
+          {"C", 'C', "175.2"},
+          {"CG", 'C', "176.8"},
+          {"ND2", 'N', "112.5"},
+          {"HD21", 'H', "7.55"},
+          {"HD22", 'H', "6.85"}}},
+        {"4",
+         "GLY",
+         {{"H", 'H', "8.4"}, {"N", 'N', "109"}, {"CA", 'C', "45.2"}, {"C", 'C', "173.9"}}},
+        {"5",
+         "LYS",
+         {{"H", 'H', "8.1"}, {"N", 'N', "120.5"}, {"CA", 'C', "56.3"}, {"CB", 'C', "32.9"}}},
+    };
+    chains = entry_chains(entry, polymers, "tiny.str");
+  }
+  PeakSimulation run(const std::vector<Experiment>& experiments, ErrorLevel level,
+                     std::uint64_t seed = 1) const {
+    return simulate_peak_lists(entry, chains, experiments, peak_error_model(level), seed);
+  }
+};
+
+const std::vector<Experiment> all_experiments = {
+    Experiment::hsqc,     Experiment::hnca, Experiment::hncoca, Experiment::hncacb,
+    Experiment::cbcaconh, Experiment::hnco, Experiment::hncaco};
+
+// A peak as "H C N height <- origin atoms", for a list of clean peaks sorted by text.
+std::multiset<std::string> peaks_text(const PeakSimulation& s, std::size_t list) {
+  std::multiset<std::string> peaks;
+  const PeakList& l = s.document.peak_lists[list];
+  for (std::size_t p = 0; p < l.peaks.size(); ++p) {
+    std::string text;
+    for (double x : l.peaks[p].position) text += nef_number_text(x) + " ";
+    text += nef_number_text(l.peaks[p].height) + " <-";
+    for (const PeakAtom& a : s.origins[list][p].atoms)
+      text += " " + a.sequence_code + a.residue_name + ":" + a.atom_name;
+    peaks.insert(text);
+  }
+  return peaks;
+}
+
+TEST(PeakSimulator, CleanListsHoldEveryTruePeakAtTheEntrysShifts) {
+  const TinyEntry tiny;
+  ASSERT_TRUE(tiny.chains.error.empty());
+  const PeakSimulation s = tiny.run(all_experiments, ErrorLevel::clean);
+  ASSERT_EQ(s.document.peak_lists.size(), 7u);
+  // Counted by hand from the shifts: 4 amides (ALA 2 to LYS 5) and Asn 3's two NH2 protons.
+  const std::map<std::string, std::size_t> expected_counts = {
+      {"hsqc", 4 + 2},          {"hnca", 4 + 4},  {"hncoca", 4 + 2}, {"hncacb", 4 + 3 + 4 + 3},
+      {"cbcaconh", 4 + 3 + 4}, {"hnco", 4 + 2}, {"hncaco", 3 + 4}};
+  for (const PeakList& list : s.document.peak_lists)
+    EXPECT_EQ(list.peaks.size(), expected_counts.at(experiment_short_name(list.experiment)))
+        << list.name;
+  EXPECT_EQ(peaks_text(s, 0), (std::multiset<std::string>{
+                                  "8.25 123.4 1000000 <- 2ALA:H 2ALA:N",
+                                  "8.4 118 1000000 <- 3ASN:H 3ASN:N",
+                                  "8.4 109 1000000 <- 4GLY:H 4GLY:N",
+                                  "8.1 120.5 1000000 <- 5LYS:H 5LYS:N",
+                                  "7.55 112.5 600000 <- 3ASN:HD21 3ASN:ND2",
+                                  "6.85 112.5 600000 <- 3ASN:HD22 3ASN:ND2",
+                              }));
+  // The HNCACB at GLY 4: own CA, and CA and CB (negative) of ASN 3, weaker than the own.
+  std::multiset<std::string> glycine;
+  for (const std::string& peak : peaks_text(s, 3))
+    if (peak.find("4GLY:H") != std::string::npos) glycine.insert(peak);
+  EXPECT_EQ(glycine, (std::multiset<std::string>{
+                         "8.4 45.2 109 1000000 <- 4GLY:H 4GLY:CA 4GLY:N",
+                         "8.4 53 109 450000 <- 4GLY:H 3ASN:CA 4GLY:N",
+                         "8.4 38.9 109 -300000 <- 4GLY:H 3ASN:CB 4GLY:N",
+                     }));
+  // Every peak is unassigned in the list; the truth knows each amide's HSQC peak.
+  for (const PeakList& list : s.document.peak_lists)
+    for (const Peak& peak : list.peaks)
+      for (const PeakAtom& atom : peak.assigned) EXPECT_EQ(atom.atom_name, ".");
+  ASSERT_EQ(s.amides.size(), 4u);
+  for (const SimulatedAmide& amide : s.amides) {
+    const Peak& hsqc = s.document.peak_lists[0].peaks.at(std::stoul(amide.hsqc_peak) - 1);
+    EXPECT_EQ(hsqc.position[0], amide.h);
+    EXPECT_EQ(hsqc.position[1], amide.n);
+  }
+}
+
+TEST(PeakSimulator, TheSameSeedGivesTheSameBytes) {
+  const TinyEntry tiny;
+  const PeakSimulation a = tiny.run(all_experiments, ErrorLevel::harsh, 5);
+  const PeakSimulation b = tiny.run(all_experiments, ErrorLevel::harsh, 5);
+  const PeakSimulation c = tiny.run(all_experiments, ErrorLevel::harsh, 6);
+  EXPECT_EQ(nef_text(a.document), nef_text(b.document));
+  EXPECT_EQ(peak_truth_text(a), peak_truth_text(b));
+  EXPECT_NE(nef_text(a.document), nef_text(c.document));
+}
+
+TEST(PeakSimulator, HarshListsHaveExtraPeaksAndEveryPeakHasAnOrigin) {
+  const TinyEntry tiny;
+  const PeakSimulation clean = tiny.run(all_experiments, ErrorLevel::clean);
+  const PeakSimulation harsh = tiny.run(all_experiments, ErrorLevel::harsh, 3);
+  std::size_t extra = 0;
+  for (std::size_t l = 0; l < harsh.document.peak_lists.size(); ++l) {
+    ASSERT_EQ(harsh.origins[l].size(), harsh.document.peak_lists[l].peaks.size());
+    for (const PeakOrigin& origin : harsh.origins[l]) {
+      const bool made_up =
+          origin.kind == PeakOriginKind::artefact || origin.kind == PeakOriginKind::noise;
+      extra += made_up;
+      EXPECT_EQ(origin.atoms.size(), made_up ? 0u : harsh.document.peak_lists[l].dimensions.size());
+    }
+  }
+  EXPECT_GT(extra, 0u);
+  EXPECT_NE(peak_truth_text(clean), peak_truth_text(harsh));
+}
+
+TEST(PeakSimulator, TruthTextAndSparkyOrder) {
+  const TinyEntry tiny;
+  const PeakSimulation s = tiny.run({Experiment::hsqc, Experiment::hncoca}, ErrorLevel::clean);
+  const std::string truth = peak_truth_text(s);
+  EXPECT_EQ(truth.substr(0, truth.find('\n') + 1),
+            "# peak\tlist\tpeak_id\torigin\tchain sequence_code residue_name atom, per "
+            "dimension\n");
+  EXPECT_NE(truth.find("\tbackbone\tA 2 ALA H\tA 2 ALA N\n"), std::string::npos);
+  EXPECT_NE(truth.find("\tside-chain\tA 3 ASN HD21\tA 3 ASN CB\tA 3 ASN ND2\n"), std::string::npos);
+  EXPECT_NE(truth.find("amide\tA\t4\tGLY\t8.4\t109\t"), std::string::npos);
+  const PeakList sparky = sparky_order(s.document.peak_lists[1]);
+  ASSERT_EQ(sparky.dimensions.size(), 3u);
+  EXPECT_EQ(sparky.dimensions[0].axis_code, "15N");
+  EXPECT_EQ(sparky.dimensions[1].axis_code, "13C");
+  EXPECT_EQ(sparky.dimensions[2].axis_code, "1H");
+  const Peak& before = s.document.peak_lists[1].peaks[0];
+  EXPECT_EQ(sparky.peaks[0].position,
+            (std::vector<double>{before.position[2], before.position[1], before.position[0]}));
+}
+
+}  // namespace
