@@ -2,7 +2,7 @@
 
 #include "format_text.h"
 #include "messages.h"
-#include "sequence_file.h"
+#include "sequence_text.h"
 #include "sparky_list.h"
 #include "whole_file.h"
 

@@ -1,6 +1,6 @@
 // Sparky peak lists as spingroup reads them: each -peaks EXP=file through the shared reader
 // (nmrstar/sparky_list.h: nuclei told from labels or value ranges, which order was taken said
-// in a note), and the protein's sequence from a one-letter file (nmrstar/sequence_file.h) as
+// in a note), and the protein's sequence from a one-letter file (nmrstar/sequence_text.h) as
 // the molecular system.
 #pragma once
 
