@@ -34,7 +34,7 @@ Writes docs/peaks.md and docs/peaks_accuracy.png.
 
 Usage: scripts/evaluate_peaks.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
                                  [--sets cacb,caco,hncacb,all] [--levels clean,realistic,harsh]
-                                 [--every K] [--no-assign]
+                                 [--assign-levels clean,realistic,harsh] [--every K] [--no-assign]
 """
 import argparse
 import collections
@@ -317,7 +317,7 @@ class Evaluation:
         scores = score_grouping(truth_peaks, amides, shifts, nef_spectra(base + "_spins.nef"),
                                 grouped.stdout.decode())
         placed = confident = confident_right = 0
-        if not self.args.no_assign:
+        if level in self.args.assign_levels:
             assigned = run([os.path.join(bin_, "spinassign"), "-sf", stats, "-af", BACKBONE,
                             base + "_spins.nef"])
             if assigned.returncode != 0:
@@ -342,7 +342,7 @@ class Evaluation:
             tests = test[::args.every]
             if not tests:
                 continue
-            stats = None if args.no_assign else self.statistics(k, test)
+            stats = self.statistics(k, test) if args.assign_levels else None
             with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
                 jobs = [pool.submit(self.one, k, e, stats) for e in tests]
                 for job in jobs:
@@ -435,7 +435,7 @@ def write_picture(ev, out):
         xs = [r.residues for r in results]
         axes[0].scatter(xs, [r.grouped / r.amides for r in results], marker=markers[name],
                         label=name, alpha=0.7)
-        if not ev.args.no_assign:
+        if "realistic" in ev.args.assign_levels:
             axes[1].scatter(xs, [r.placed / r.amides for r in results], marker=markers[name],
                             label=name, alpha=0.7)
     axes[0].set_title("Grouping right (realistic errors)")
@@ -478,6 +478,9 @@ def write_markdown(ev, out, elapsed, project):
     if args.every > 1:
         lines += ["Only every %d-th entry of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
+    if set(args.assign_levels) != set(args.levels):
+        lines += ["spinassign placed the spin systems of the levels %s only (`--assign-levels`); "
+                  "the others were grouped only." % ", ".join(args.assign_levels or ["none"]), ""]
     lines += ["## Figures", "",
               "| set | errors | entries | amides | grouping right | worst protein | on the right "
               "residue | confident share | confident right | spingroup seconds (sum) |",
@@ -487,7 +490,7 @@ def write_markdown(ev, out, elapsed, project):
             results = ev.results[(name, level)]
             amides, grouped, placed, confident, precision = totals(results)
             worst = min((r.grouped / r.amides for r in results), default=0.0)
-            end = ("-", "-", "-") if args.no_assign else (
+            end = ("-", "-", "-") if level not in args.assign_levels else (
                 "%.3f" % placed, "%.3f" % confident, "%.4f" % precision)
             lines.append("| %s | %s | %d | %d | %.3f | %.2f | %s | %s | %s | %.1f |" % (
                 name, level, len(results), amides, grouped, worst, end[0], end[1], end[2],
@@ -528,7 +531,8 @@ def write_markdown(ev, out, elapsed, project):
         for name in args.sets:
             r = row.get(name)
             cells.append("-" if r is None else "%.2f / %s" % (
-                r.grouped / r.amides, "-" if args.no_assign else "%.2f" % (r.placed / r.amides)))
+                r.grouped / r.amides,
+                "%.2f" % (r.placed / r.amides) if "realistic" in args.assign_levels else "-"))
         lines.append("| %s | %d | %s |" % (entry, next(iter(row.values())).residues,
                                             " | ".join(cells)))
     with open(os.path.join(out, "peaks.md"), "w") as f:
@@ -553,10 +557,14 @@ def main():
                         help="run only every K-th entry of each fold (quick looks)")
     parser.add_argument("--no-assign", action="store_true",
                         help="grouping only, without spinassign (quick looks)")
+    parser.add_argument("--assign-levels", default=",".join(LEVELS),
+                        help="error levels whose spin systems spinassign places (the others are "
+                        "grouped only)")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.sets = args.sets.split(",")
     args.levels = args.levels.split(",")
+    args.assign_levels = [] if args.no_assign else args.assign_levels.split(",")
     ARGS = args
     start = time.time()
     ev = Evaluation(args)

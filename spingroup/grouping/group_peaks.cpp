@@ -196,6 +196,10 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   remove_offsets(state.spectra, offsets, true);
   std::vector<PeakRef> orphans = place_peaks(state, false);
   orphans = place_on_strip_centres(state, orphans);
+  // Again from the roots' new centres, which scatter far less than a lone HSQC peak: where
+  // amides overlap, a peak's position now tells its root better.
+  for (Root& root : state.roots) root.strip.clear();
+  orphans = place_peaks(state, false);
   take_own_roots(state, std::move(orphans));
   std::vector<StripLabelling> labels;
   for (const Root& root : state.roots) labels.push_back(strip_labelling(state, root.at, root.strip));

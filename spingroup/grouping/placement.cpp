@@ -1,6 +1,7 @@
 #include "grouping/placement.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <numeric>
@@ -83,30 +84,67 @@ std::vector<int> share_exhaustively(Sharing& sharing) {
   return best;
 }
 
-// Moves single peaks to the root that lowers the cluster's cost most, until none does.
+// Whether peak a may go to root r.
+bool may_take(const Sharing& sharing, std::size_t a, int r) {
+  const std::vector<int>& roots = sharing.peaks[a].roots;
+  return std::find(roots.begin(), roots.end(), r) != roots.end();
+}
+
+// Whether two shared peaks may move as a pair: two peaks of one list (a CA and its CB, or two
+// amides' peaks of one carbon, change roots only together), or peaks of one carbon (within
+// tol_c) in two lists.
+bool related(const Sharing& sharing, std::size_t a, std::size_t b) {
+  const PeakRef& x = sharing.peaks[a].ref;
+  const PeakRef& y = sharing.peaks[b].ref;
+  if (x.spectrum == y.spectrum) return true;
+  const double cx = sharing.state.spectra[x.spectrum].peaks[x.peak].c;
+  const double cy = sharing.state.spectra[y.spectrum].peaks[y.peak].c;
+  return std::fabs(cx - cy) <= sharing.state.context.params.tol_c;
+}
+
+// Moves single peaks to the root that lowers the cluster's cost most, and then related pairs
+// (two at one root moved together to another, or two at different roots swapped), until no
+// move lowers it.
 double descend(Sharing& sharing, std::vector<int>& choice) {
   double cost = sharing.total(choice);
+  const std::size_t m = sharing.peaks.size();
+  const auto try_choice = [&](std::vector<int>& trial_choice) {
+    const double trial = sharing.total(trial_choice);
+    if (trial < cost - 1e-9) {
+      cost = trial;
+      choice = trial_choice;
+      return true;
+    }
+    return false;
+  };
   for (bool moved = true; moved;) {
     moved = false;
-    for (std::size_t a = 0; a < sharing.peaks.size(); ++a) {
-      const int was = choice[a];
-      int best_root = was;
-      double best_cost = cost;
+    for (std::size_t a = 0; a < m; ++a)
       for (int r : sharing.peaks[a].roots) {
-        if (r == was) continue;
-        choice[a] = r;
-        const double trial = sharing.total(choice);
-        if (trial < best_cost - 1e-9) {
-          best_cost = trial;
-          best_root = r;
+        if (r == choice[a]) continue;
+        std::vector<int> trial = choice;
+        trial[a] = r;
+        moved = try_choice(trial) || moved;
+      }
+    if (moved) continue;
+    for (std::size_t a = 0; a < m; ++a)
+      for (std::size_t b = a + 1; b < m; ++b) {
+        if (!related(sharing, a, b)) continue;
+        if (choice[a] != choice[b]) {
+          // Swap.
+          if (!may_take(sharing, a, choice[b]) || !may_take(sharing, b, choice[a])) continue;
+          std::vector<int> trial = choice;
+          std::swap(trial[a], trial[b]);
+          moved = try_choice(trial) || moved;
+          continue;
+        }
+        for (int r : sharing.peaks[a].roots) {
+          if (r == choice[a] || !may_take(sharing, b, r)) continue;
+          std::vector<int> trial = choice;
+          trial[a] = trial[b] = r;
+          moved = try_choice(trial) || moved;
         }
       }
-      choice[a] = best_root;
-      if (best_root != was) {
-        cost = best_cost;
-        moved = true;
-      }
-    }
   }
   return cost;
 }

@@ -35,12 +35,23 @@ constexpr CarbonLabel carbonyl_labels[] = {CarbonLabel::c, CarbonLabel::c_prev};
 double minus_log(double p) { return -std::log(std::max(p, density_floor)); }
 
 // Densities of a peak's height relative to the strongest peak of its spectrum in the strip
-// (0..1], in spectra that show own and i-1 peaks of one carbon: an own peak is mostly the
-// strongest, an i-1 peak about half as strong, noise weak; each with a flat share, as real
-// heights scatter.
-double own_height_density(double r) { return 0.8 * 2.0 * r + 0.2; }
-double previous_height_density(double r) { return 0.8 * 6.0 * r * (1.0 - r) + 0.2; }
-double noise_height_density(double r) { return 0.7 * 2.0 * (1.0 - r) + 0.3; }
+// (0..1]: log-normal around the label's typical height (model/experiment_pattern.h), or for
+// noise around a tenth, each with a flat share, as real heights scatter and the strongest peak
+// of a strip may be missing.
+constexpr double height_spread = 0.4;        // of the natural log of a relative height
+constexpr double noise_height = 0.12;        // typical height of an artefact, relative
+constexpr double noise_height_spread = 0.7;  // of its natural log
+constexpr double flat_height_share = 0.15;
+
+double log_normal_height(double r, double typical, double spread) {
+  const double z = (std::log(r) - std::log(typical)) / spread;
+  return (1.0 - flat_height_share) * std::exp(-0.5 * z * z) / (r * spread * std::sqrt(2.0 * M_PI)) +
+         flat_height_share;
+}
+
+double noise_height_density(double r) {
+  return log_normal_height(r, noise_height, noise_height_spread);
+}
 
 CarbonLabel previous_label(CarbonLabel own) {
   return own == CarbonLabel::ca ? CarbonLabel::ca_prev
@@ -100,13 +111,9 @@ double relative_height(const Labelling& run, int i) {
   return std::fabs(peak.height) / strongest;
 }
 
-// The density of a real peak's relative height r: in a spectrum that shows the own and the i-1
-// peak of label's carbon, as an own or an i-1 peak; else as the one kind it shows.
+// The density of a real peak's relative height r as label's peak in experiment.
 double real_height_density(Experiment experiment, CarbonLabel label, double r) {
-  const CarbonLabel own = own_label(label);
-  const bool both = observed_chance(experiment, own) > 0.0 &&
-                    observed_chance(experiment, previous_label(own)) > 0.0;
-  return both && is_previous(label) ? previous_height_density(r) : own_height_density(r);
+  return log_normal_height(r, typical_height(experiment, label), height_spread);
 }
 
 // The members of a cluster as copies of one shift, against as many background peaks: each

@@ -1,5 +1,7 @@
 #include "grouping/strips.h"
 
+#include <algorithm>
+
 #include "model/experiment_pattern.h"
 
 double position_cost(const GroupingState& state, const AmidePoint& at,
@@ -18,19 +20,29 @@ double position_cost(const GroupingState& state, const AmidePoint& at,
 
 StripLabelling strip_labelling(const GroupingState& state, const AmidePoint& at,
                                const std::vector<PeakRef>& peaks) {
-  std::vector<StripPeak> carbons;
   std::vector<int> carbon_of;
-  for (std::size_t i = 0; i < peaks.size(); ++i) {
-    const Spectrum& spectrum = state.spectra[peaks[i].spectrum];
-    if (experiment_carbons(spectrum.experiment) == CarbonGroup::none) continue;
-    const SpectrumPeak& peak = spectrum.peaks[peaks[i].peak];
-    carbon_of.push_back(static_cast<int>(i));
-    carbons.push_back({peaks[i].spectrum, peak.c, peak.height});
+  for (std::size_t i = 0; i < peaks.size(); ++i)
+    if (experiment_carbons(state.spectra[peaks[i].spectrum].experiment) != CarbonGroup::none)
+      carbon_of.push_back(static_cast<int>(i));
+  std::sort(carbon_of.begin(), carbon_of.end(), [&](int a, int b) {
+    return std::make_pair(peaks[a].spectrum, peaks[a].peak) <
+           std::make_pair(peaks[b].spectrum, peaks[b].peak);
+  });
+  std::vector<std::pair<int, int>> key;
+  for (int i : carbon_of) key.emplace_back(peaks[i].spectrum, peaks[i].peak);
+  auto found = state.labelled.find(key);
+  if (found == state.labelled.end()) {
+    std::vector<StripPeak> carbons;
+    for (int i : carbon_of) {
+      const SpectrumPeak& peak = state.spectra[peaks[i].spectrum].peaks[peaks[i].peak];
+      carbons.push_back({peaks[i].spectrum, peak.c, peak.height});
+    }
+    found = state.labelled.emplace(std::move(key), label_strip(carbons, state.context)).first;
   }
-  const StripLabelling labelled = label_strip(carbons, state.context);
+  const StripLabelling& labelled = found->second;
   StripLabelling result;
   result.labels.assign(peaks.size(), CarbonLabel::noise);
-  for (std::size_t k = 0; k < carbons.size(); ++k) result.labels[carbon_of[k]] = labelled.labels[k];
+  for (std::size_t k = 0; k < carbon_of.size(); ++k) result.labels[carbon_of[k]] = labelled.labels[k];
   result.cost = labelled.cost + position_cost(state, at, peaks);
   return result;
 }

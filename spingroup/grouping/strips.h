@@ -4,6 +4,8 @@
 // the grouping (placing peaks, resolving overlaps, new roots, side chains) works on it.
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "grouping/amide_index.h"
@@ -24,6 +26,10 @@ struct GroupingState {
   StripContext context;           // their experiments and sign conventions, the tolerances
   int root_spectrum = -1;         // the HSQC whose peaks are the roots, -1 when none
   std::vector<Root> roots;
+  // The labellings of the carbon peak sets met so far (sorted by spectrum and peak): the
+  // overlap resolution and the later steps ask for the same strips again and again. A cache
+  // of what the const spectra give, so kept mutable.
+  mutable std::map<std::vector<std::pair<int, int>>, StripLabelling> labelled;
 };
 
 // The cost, in nats, of peaks at 1H, 15N of a root at: half the squared deviations in units of
@@ -32,6 +38,8 @@ double position_cost(const GroupingState& state, const AmidePoint& at,
                      const std::vector<PeakRef>& peaks);
 
 // The labelling of the carbon peaks among peaks (others, of an HSQC, are labelled noise), as
-// label_strip gives it, in the order of peaks, with position_cost added to its cost.
+// label_strip gives it for them in the order of spectrum and peak (so that a set of peaks has
+// one labelling, whatever order it comes in), returned in the order of peaks, with
+// position_cost added to its cost.
 StripLabelling strip_labelling(const GroupingState& state, const AmidePoint& at,
                                const std::vector<PeakRef>& peaks);
