@@ -126,7 +126,7 @@ double descend(Sharing& sharing, std::vector<int>& choice) {
         trial[a] = r;
         moved = try_choice(trial) || moved;
       }
-    if (moved) continue;
+    if (moved || m > max_paired_peaks) continue;
     for (std::size_t a = 0; a < m; ++a)
       for (std::size_t b = a + 1; b < m; ++b) {
         if (!related(sharing, a, b)) continue;
@@ -154,7 +154,8 @@ std::vector<int> share_by_descent(Sharing& sharing, RandomStream& stream) {
   for (std::size_t a = 0; a < sharing.peaks.size(); ++a)
     best[a] = nearest(sharing.state, sharing.peaks[a]);
   double best_cost = descend(sharing, best);
-  for (int start = 0; start < random_starts; ++start) {
+  const int starts = sharing.peaks.size() <= max_paired_peaks ? random_starts : 0;
+  for (int start = 0; start < starts; ++start) {
     std::vector<int> choice(sharing.peaks.size());
     for (std::size_t a = 0; a < sharing.peaks.size(); ++a) {
       const std::vector<int>& roots = sharing.peaks[a].roots;

@@ -6,6 +6,7 @@
 // cluster are flagged overlap.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "grouping/strips.h"
@@ -14,6 +15,10 @@
 inline constexpr long max_exhaustive_sharings = 256;
 // Random starts of the descent for larger clusters (besides the start from the nearest roots).
 inline constexpr int random_starts = 4;
+// Shared peaks beyond which the descent moves single peaks only, from the nearest roots alone:
+// the pairs grow with the square of the peaks, and clusters that large (a crowded region of a
+// large protein) would take seconds.
+inline constexpr std::size_t max_paired_peaks = 30;
 
 // Places every peak of every spectrum but the root HSQC on state's roots (appending to their
 // strips) and returns the peaks within no root's tolerances, in spectrum and peak order.
