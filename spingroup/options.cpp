@@ -67,8 +67,8 @@ std::string take_value(const std::string& option, const char* value, GroupOption
 bool takes_file(const std::string& arg) { return arg == "-o" || arg == "-seq"; }
 
 bool takes_value(const std::string& arg) {
-  return takes_file(arg) || arg == "-first" || arg == "-htol" || arg == "-ntol" ||
-         arg == "-ctol" || arg == "-seed";
+  return takes_file(arg) || arg == "-first" || arg == "-htol" || arg == "-ntol" || arg == "-ctol" ||
+         arg == "-seed";
 }
 
 // The checks that need the whole command line; the error message, or empty.
@@ -110,13 +110,16 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
       options.keep = true;
     } else if (arg == "-peaks") {
       const std::size_t before = options.peaks.size();
-      while (i + 1 < argc && argv[i + 1][0] != '-' && std::string(argv[i + 1]).find('=') != std::string::npos) {
+      while (i + 1 < argc && argv[i + 1][0] != '-' &&
+             std::string(argv[i + 1]).find('=') != std::string::npos) {
         PeakFileOption peak_file;
-        if (!parse_peak_file(argv[++i], peak_file)) return fail(format_text(msg_bad_peaks, argv[i]));
+        if (!parse_peak_file(argv[++i], peak_file))
+          return fail(format_text(msg_bad_peaks, argv[i]));
         options.peaks.push_back(peak_file);
       }
       if (options.peaks.size() == before) {
-        if (i + 1 < argc && argv[i + 1][0] != '-') return fail(format_text(msg_bad_peaks, argv[i + 1]));
+        if (i + 1 < argc && argv[i + 1][0] != '-')
+          return fail(format_text(msg_bad_peaks, argv[i + 1]));
         return fail(msg_no_peaks);
       }
     } else if (takes_value(arg)) {

@@ -24,13 +24,13 @@ struct PeakFileOption {
 };
 
 struct GroupOptions {
-  std::string nef_fname;               // the input NEF file, empty with -peaks
-  std::vector<PeakFileOption> peaks;   // -peaks, in the order given
-  std::string sequence_fname;          // -seq
-  long first = 1;                      // -first: number of the sequence's first residue
-  std::string output_fname;            // -o
-  bool keep = false;                   // -keep: peaks assigned to residues stay so
-  GroupingParams grouping;             // -htol, -ntol, -ctol, -seed
+  std::string nef_fname;              // the input NEF file, empty with -peaks
+  std::vector<PeakFileOption> peaks;  // -peaks, in the order given
+  std::string sequence_fname;         // -seq
+  long first = 1;                     // -first: number of the sequence's first residue
+  std::string output_fname;           // -o
+  bool keep = false;                  // -keep: peaks assigned to residues stay so
+  GroupingParams grouping;            // -htol, -ntol, -ctol, -seed
 };
 
 enum class CommandAction {

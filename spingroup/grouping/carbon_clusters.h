@@ -2,8 +2,8 @@
 // carbon tolerance of their mean, one peak per spectrum, never a peak that can only be a CA
 // with one that can only be a CB. A first clustering matches spectrum after spectrum; the
 // moves one step away from a clustering (split a peak off, move it to another cluster near it,
-// swap two peaks of one spectrum) let the labelling try the near alternatives when carbons lie close together
-// (a CA and its i-1 CA 0.2 ppm apart).
+// swap two peaks of one spectrum) let the labelling try the near alternatives when carbons lie
+// close together (a CA and its i-1 CA 0.2 ppm apart).
 #pragma once
 
 #include <vector>
@@ -30,9 +30,9 @@ Clustering cluster_carbons(const std::vector<StripPeak>& peaks, const std::vecto
                            const StripContext& context);
 
 // The clusterings one move away from clustering: a peak of a cluster of several split off on
-// its own; a peak moved to another cluster within tol_c of it that has none of its spectrum; two peaks of one spectrum swapped between their
-// clusters; each only where every cluster it changes keeps its peaks within tol_c of their mean
-// and of one kind.
+// its own; a peak moved to another cluster within tol_c of it that has none of its spectrum; two
+// peaks of one spectrum swapped between their clusters; each only where every cluster it changes
+// keeps its peaks within tol_c of their mean and of one kind.
 std::vector<Clustering> clustering_moves(const Clustering& clustering,
                                          const std::vector<StripPeak>& peaks,
                                          const StripContext& context);

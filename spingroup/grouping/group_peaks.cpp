@@ -92,8 +92,11 @@ void estimate_carbon_offsets(const GroupingState& state, std::vector<SpectrumOff
 // strips they were noise in.
 void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
   std::vector<std::vector<char>> noise(state.spectra.size());
-  for (std::size_t s = 0; s < state.spectra.size(); ++s) noise[s].assign(state.spectra[s].peaks.size(), 0);
-  const auto carbon_of = [&](const PeakRef& ref) { return state.spectra[ref.spectrum].peaks[ref.peak].c; };
+  for (std::size_t s = 0; s < state.spectra.size(); ++s)
+    noise[s].assign(state.spectra[s].peaks.size(), 0);
+  const auto carbon_of = [&](const PeakRef& ref) {
+    return state.spectra[ref.spectrum].peaks[ref.peak].c;
+  };
   for (const Root& root : state.roots) {
     const StripLabelling labelling = strip_labelling(state, root.at, root.strip);
     for (std::size_t i = 0; i < root.strip.size(); ++i) {
@@ -118,9 +121,10 @@ void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
   for (const PeakRef& ref : taken) gone[ref.spectrum][ref.peak] = noise[ref.spectrum][ref.peak];
   for (std::size_t r = 0; r < old_roots; ++r) {
     std::vector<PeakRef>& strip = state.roots[r].strip;
-    strip.erase(std::remove_if(strip.begin(), strip.end(),
-                               [&](const PeakRef& ref) { return gone[ref.spectrum][ref.peak] != 0; }),
-                strip.end());
+    strip.erase(
+        std::remove_if(strip.begin(), strip.end(),
+                       [&](const PeakRef& ref) { return gone[ref.spectrum][ref.peak] != 0; }),
+        strip.end());
   }
 }
 
@@ -174,8 +178,7 @@ Grouping make_grouping(const GroupingState& state, const std::vector<StripLabell
       carbons += label != CarbonLabel::noise;
       place(root.strip[i], label, gives_amide(state, root, labels[r], i));
     }
-    if (has_carbons && carbons == 0 && !(spin.flags & flag_side_chain))
-      spin.flags |= flag_no_strip;
+    if (has_carbons && carbons == 0 && !(spin.flags & flag_side_chain)) spin.flags |= flag_no_strip;
     spin.h = h / amide_peaks;
     spin.n = n / amide_peaks;
     for (int l = 0; l < carbon_label_count; ++l)
@@ -202,7 +205,8 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   orphans = place_peaks(state, false);
   take_own_roots(state, std::move(orphans));
   std::vector<StripLabelling> labels;
-  for (const Root& root : state.roots) labels.push_back(strip_labelling(state, root.at, root.strip));
+  for (const Root& root : state.roots)
+    labels.push_back(strip_labelling(state, root.at, root.strip));
   flag_side_chains(state, labels);
   return make_grouping(state, labels, std::move(offsets));
 }

@@ -32,16 +32,16 @@ std::vector<std::string> spin_texts(const Grouping& grouping) {
 using Texts = std::vector<std::string>;
 
 // The six residues' spin systems with CA and CA-1 (HNCA, HN(CO)CA).
-const Texts six_with_ca = {
-    "8.30 121.0 CA 56.2",          "7.90 118.5 CA 52.9 CA-1 56.2", "8.65 125.3 CA 61.8 CA-1 52.9",
-    "8.10 108.9 CA 45.4 CA-1 61.8", "9.05 128.2 CA 55.1 CA-1 45.4", "7.45 116.0 CA 58.6 CA-1 55.1"};
+const Texts six_with_ca = {"8.30 121.0 CA 56.2",           "7.90 118.5 CA 52.9 CA-1 56.2",
+                           "8.65 125.3 CA 61.8 CA-1 52.9", "8.10 108.9 CA 45.4 CA-1 61.8",
+                           "9.05 128.2 CA 55.1 CA-1 45.4", "7.45 116.0 CA 58.6 CA-1 55.1"};
 
 }  // namespace
 
 TEST(GroupPeaks, TheExperimentPairsDecideOwnAndPrevious) {
   // No heights: which HNCA peak is the own CA is told by the HN(CO)CA alone.
-  const std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
+  const std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
   const Grouping grouping = group_peaks(spectra, GroupingParams());
   EXPECT_EQ(spin_texts(grouping), six_with_ca);
   for (const std::vector<PeakPlace>& places : grouping.places)
@@ -49,10 +49,10 @@ TEST(GroupPeaks, TheExperimentPairsDecideOwnAndPrevious) {
 }
 
 TEST(GroupPeaks, EveryExperimentWithHeights) {
-  const std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh, Experiment::hnco,
-       Experiment::hncaco},
-      six_residues());
+  const std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh, Experiment::hnco,
+                    Experiment::hncaco},
+                   six_residues());
   EXPECT_EQ(spin_texts(group_peaks(spectra, GroupingParams())),
             (Texts{"8.30 121.0 CA 56.2 CB 30.1 C 176.4",
                    "7.90 118.5 CA 52.9 CB 19.2 CA-1 56.2 CB-1 30.1 C 177.9 C-1 176.4",
@@ -69,8 +69,8 @@ TEST(GroupPeaks, OverlappingRootsShareTheirPeaksByTheBestExplanation) {
   std::vector<TestResidue> residues = six_residues();
   residues[4].h = residues[1].h + 0.01;
   residues[4].n = residues[1].n + 0.05;
-  std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, residues, false);
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, residues, false);
   for (std::size_t s = 1; s < spectra.size(); ++s)
     for (SpectrumPeak& peak : spectra[s].peaks)
       if (peak.h == residues[1].h) peak.h += 0.006;
@@ -83,8 +83,8 @@ TEST(GroupPeaks, OverlappingRootsShareTheirPeaksByTheBestExplanation) {
 }
 
 TEST(GroupPeaks, AnNh2PairIsSetAsideAndABackboneAmideBesideAnArtefactIsNot) {
-  std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, six_residues());
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, six_residues());
   // An Asn ND2's two protons, and an HSQC artefact 0.5 ppm from the Ser-like amide (7.45,
   // 116.0) at its 15N: the amide shows its own CA, so the pair is no NH2.
   spectra[0].peaks.push_back({7.52, 112.40, no_shift, 100.0});
@@ -99,8 +99,8 @@ TEST(GroupPeaks, AnNh2PairIsSetAsideAndABackboneAmideBesideAnArtefactIsNot) {
 }
 
 TEST(GroupPeaks, AStripWithoutHsqcPeakBecomesARootOfItsOwn) {
-  std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
   spectra[0].peaks.erase(spectra[0].peaks.begin() + 2);
   const Texts texts = spin_texts(group_peaks(spectra, GroupingParams()));
   ASSERT_EQ(texts.size(), 6u);
@@ -108,8 +108,8 @@ TEST(GroupPeaks, AStripWithoutHsqcPeakBecomesARootOfItsOwn) {
 }
 
 TEST(GroupPeaks, ReferencingOffsetsAreEstimatedAndRemoved) {
-  std::vector<Spectrum> spectra = test_spectra(
-      {Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
   // The HNCA off by +0.04 ppm in 1H and -0.5 ppm in 15N (beyond the tolerances), the HN(CO)CA
   // by +0.45 ppm in 13C against the HNCA.
   for (SpectrumPeak& peak : spectra[1].peaks) {

@@ -31,8 +31,8 @@ double median(std::vector<double> values) {
 
 }  // namespace
 
-OffsetMode offset_mode(const std::vector<Difference>& differences, double window_a,
-                       double window_b, double tolerance_a, double tolerance_b) {
+OffsetMode offset_mode(const std::vector<Difference>& differences, double window_a, double window_b,
+                       double tolerance_a, double tolerance_b) {
   const Axis x = make_axis(window_a, tolerance_a), y = make_axis(window_b, tolerance_b);
   std::vector<int> counts(static_cast<std::size_t>(x.count()) * y.count(), 0);
   for (const Difference& d : differences) {

@@ -25,5 +25,5 @@ inline constexpr int min_offset_pairs = 5;
 // weights; then the median, per coordinate, of the differences within half a tolerance of it,
 // and again of those within half a tolerance of that median. window_b 0 for one coordinate
 // (every b 0, tolerance_b any positive value). Ties go to the bin nearest 0 difference.
-OffsetMode offset_mode(const std::vector<Difference>& differences, double window_a,
-                       double window_b, double tolerance_a, double tolerance_b);
+OffsetMode offset_mode(const std::vector<Difference>& differences, double window_a, double window_b,
+                       double tolerance_a, double tolerance_b);

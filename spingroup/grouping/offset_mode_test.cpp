@@ -11,8 +11,8 @@ std::vector<Difference> background(int count, double window_a, double window_b) 
   RandomStream stream = random_stream(7);
   std::vector<Difference> differences;
   for (int i = 0; i < count; ++i)
-    differences.push_back({window_a * (2 * random_uniform(stream) - 1),
-                           window_b * (2 * random_uniform(stream) - 1)});
+    differences.push_back(
+        {window_a * (2 * random_uniform(stream) - 1), window_b * (2 * random_uniform(stream) - 1)});
   return differences;
 }
 

@@ -25,9 +25,8 @@ std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
   std::vector<int> order(m), parent(m);
   std::iota(order.begin(), order.end(), 0);
   std::iota(parent.begin(), parent.end(), 0);
-  std::sort(order.begin(), order.end(), [&](int a, int b) {
-    return at(a).n != at(b).n ? at(a).n < at(b).n : a < b;
-  });
+  std::sort(order.begin(), order.end(),
+            [&](int a, int b) { return at(a).n != at(b).n ? at(a).n < at(b).n : a < b; });
   for (int x = 0; x < m; ++x)
     for (int y = x + 1; y < m && at(order[y]).n - at(order[x]).n <= params.tol_n; ++y)
       if (std::fabs(at(order[y]).h - at(order[x]).h) <= params.tol_h)

@@ -38,8 +38,8 @@ int find(std::vector<int>& parent, int x) {
 // One cluster of roots and the peaks they may share.
 struct Sharing {
   GroupingState& state;
-  std::vector<int> roots;                   // of the cluster, ascending
-  std::vector<Ambiguous> peaks;             // shared out
+  std::vector<int> roots;                                // of the cluster, ascending
+  std::vector<Ambiguous> peaks;                          // shared out
   std::vector<std::map<std::vector<int>, double>> memo;  // per root: its shared peaks -> cost
 
   // Cost of root roots[k] with the shared peaks that choice gives it.
@@ -193,7 +193,8 @@ std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only) {
     const std::vector<SpectrumPeak>& peaks = state.spectra[s].peaks;
     for (std::size_t p = 0; p < peaks.size(); ++p) {
       const PeakRef ref{static_cast<int>(s), static_cast<int>(p)};
-      std::vector<int> near = amides_near(index, peaks[p].h, peaks[p].n, params.tol_h, params.tol_n);
+      std::vector<int> near =
+          amides_near(index, peaks[p].h, peaks[p].n, params.tol_h, params.tol_n);
       if (near.empty())
         orphans.push_back(ref);
       else if (near.size() == 1)

@@ -22,8 +22,8 @@ SpectrumOffsets amide_offset(const std::vector<SpectrumPeak>& peaks, const Amide
 
 int reference_spectrum(const std::vector<Spectrum>& spectra, CarbonGroup group) {
   static const Experiment none[] = {Experiment::hsqc};
-  static const Experiment aliphatic[] = {Experiment::hncacb, Experiment::hnca,
-                                         Experiment::cbcaconh, Experiment::hncoca};
+  static const Experiment aliphatic[] = {Experiment::hncacb, Experiment::hnca, Experiment::cbcaconh,
+                                         Experiment::hncoca};
   static const Experiment carbonyl[] = {Experiment::hnco, Experiment::hncaco};
   const Experiment* order = group == CarbonGroup::none        ? none
                             : group == CarbonGroup::aliphatic ? aliphatic

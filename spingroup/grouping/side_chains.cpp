@@ -47,7 +47,8 @@ bool has_own_ca(const StripLabelling& labelling) {
 void flag_side_chains(GroupingState& state, const std::vector<StripLabelling>& labels) {
   bool shows_own_ca = false;
   for (Experiment experiment : state.context.experiments)
-    shows_own_ca = shows_own_ca || experiment == Experiment::hnca || experiment == Experiment::hncacb;
+    shows_own_ca =
+        shows_own_ca || experiment == Experiment::hnca || experiment == Experiment::hncacb;
   const auto backbone = [&](int r) { return shows_own_ca && has_own_ca(labels[r]); };
   const int count = static_cast<int>(state.roots.size());
   std::vector<int> partner(count);

@@ -54,7 +54,7 @@ double noise_height_density(double r) {
 }
 
 CarbonLabel previous_label(CarbonLabel own) {
-  return own == CarbonLabel::ca ? CarbonLabel::ca_prev
+  return own == CarbonLabel::ca   ? CarbonLabel::ca_prev
          : own == CarbonLabel::cb ? CarbonLabel::cb_prev
                                   : CarbonLabel::c_prev;
 }
@@ -75,24 +75,24 @@ struct Labelling {
   const std::vector<double>& strongest;  // per spectrum: largest |height| in the strip, or 0
   const Clustering& clusters;
   std::map<std::vector<int>, ClusterTerms>& known;  // clusters met so far in the strip
-  const CarbonLabel* labels;  // of the group
+  const CarbonLabel* labels;                        // of the group
   int label_count = 0;
   double background = 1.0;
-  std::vector<const TypeDensities*> shifts;       // per cluster: its mean's densities
-  std::vector<const ClusterTerms*> terms;         // per cluster
-  std::vector<std::vector<double>> cluster_cost;  // [cluster][label of the group]
-  std::vector<double> noise_cost;                 // per cluster
-  std::vector<double> missing;                    // per label: missed by every spectrum
-  std::vector<int> ca_of_cb;                      // per label: for CB and CB-1 the index of
-                                                  // CA and CA-1, else -1
-  std::vector<int> previous_of;                   // per own label: index of its i-1 label
-  std::vector<double> cb_cost[2][2];              // [i-1][CB seen] per CA cluster (and one
-                                                  // more for no CA): the glycine terms
+  std::vector<const TypeDensities*> shifts;          // per cluster: its mean's densities
+  std::vector<const ClusterTerms*> terms;            // per cluster
+  std::vector<std::vector<double>> cluster_cost;     // [cluster][label of the group]
+  std::vector<double> noise_cost;                    // per cluster
+  std::vector<double> missing;                       // per label: missed by every spectrum
+  std::vector<int> ca_of_cb;                         // per label: for CB and CB-1 the index of
+                                                     // CA and CA-1, else -1
+  std::vector<int> previous_of;                      // per own label: index of its i-1 label
+  std::vector<double> cb_cost[2][2];                 // [i-1][CB seen] per CA cluster (and one
+                                                     // more for no CA): the glycine terms
   std::vector<std::vector<double>> cb_beside_ca[2];  // [i-1][CA cluster][CB cluster]: the CB's
                                                      // density given the CA, replacing its own
-  std::vector<std::vector<double>> height_cost;   // [own cluster][i-1 cluster]: their heights
-  std::vector<double> lower_bound;                // per cluster: least cost of those from it on
-  std::vector<int> current, best;                 // label index per cluster, -1 for noise
+  std::vector<std::vector<double>> height_cost;      // [own cluster][i-1 cluster]: their heights
+  std::vector<double> lower_bound;                   // per cluster: least cost of those from it on
+  std::vector<int> current, best;                    // label index per cluster, -1 for noise
   double best_cost = std::numeric_limits<double>::infinity();
 };
 
@@ -175,7 +175,8 @@ constexpr double unseen_chance = 0.05;
 
 double missing_cost(const StripContext& context, CarbonLabel label) {
   double missed = 1.0;
-  for (Experiment experiment : context.experiments) missed *= 1.0 - observed_chance(experiment, label);
+  for (Experiment experiment : context.experiments)
+    missed *= 1.0 - observed_chance(experiment, label);
   return minus_log(unseen_chance + (1.0 - unseen_chance) * missed);
 }
 
@@ -196,8 +197,8 @@ double pair_height_cost(const Labelling& run, int a, int b) {
     if (x < 0 || y < 0) continue;
     const double hx = run.peaks[x].height, hy = run.peaks[y].height;
     if (!std::isfinite(hx) || !std::isfinite(hy)) continue;
-    cost += minus_log(std::fabs(hx) >= std::fabs(hy) ? own_stronger_chance
-                                                      : 1.0 - own_stronger_chance);
+    cost +=
+        minus_log(std::fabs(hx) >= std::fabs(hy) ? own_stronger_chance : 1.0 - own_stronger_chance);
   }
   return cost;
 }
@@ -256,7 +257,8 @@ void enumerate(Labelling& run, std::size_t j, unsigned used, double cost) {
 // Fills run's tables for its clusters.
 void prepare(Labelling& run) {
   const std::size_t n = run.clusters.size();
-  for (int l = 0; l < run.label_count; ++l) run.missing.push_back(missing_cost(run.context, run.labels[l]));
+  for (int l = 0; l < run.label_count; ++l)
+    run.missing.push_back(missing_cost(run.context, run.labels[l]));
   for (std::size_t j = 0; j < n; ++j) {
     std::vector<int> key = run.clusters[j].members;
     std::sort(key.begin(), key.end());
@@ -319,7 +321,8 @@ void prepare(Labelling& run) {
     // The CB-given-CA term can be negative: it lowers the bound by its smallest value.
     double lowest = 0.0;
     for (int previous = 0; previous < 2; ++previous)
-      for (const std::vector<double>& row : run.cb_beside_ca[previous]) lowest = std::min(lowest, row[j]);
+      for (const std::vector<double>& row : run.cb_beside_ca[previous])
+        lowest = std::min(lowest, row[j]);
     least += lowest;
     run.lower_bound[j] = run.lower_bound[j + 1] + least;
   }
@@ -356,9 +359,9 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
       clusters.pop_back();
     }
     // best_cost keeps its initial infinity.
-    Labelling run{peaks, context, strongest, clusters, known, labels, label_count, background,
-                  {},    {},      {},        {},       {},    {},     {},          {},
-                  {},    {},      {},        {},       {}};
+    Labelling run{peaks,      context, strongest, clusters, known, labels, label_count,
+                  background, {},      {},        {},       {},    {},     {},
+                  {},         {},      {},        {},       {},    {},     {}};
     const double cost = label_clustering(run) + extra;
     best = run.best;
     kept = std::move(clusters);

@@ -71,7 +71,7 @@ TEST(LabelStrip, GlycineWithoutCbAndAnArtefactLeftAsNoise) {
 
 TEST(LabelStrip, CarbonylsFromHncoAndHnCaCo) {
   const StripContext context = context_of({Experiment::hnco, Experiment::hncaco}, {0, 0});
-  EXPECT_EQ(labels_text(label_strip({{0, 176.4, none}, {1, 177.9, none}, {1, 176.45, none}},
-                                    context)),
-            "C-1 C C-1");
+  EXPECT_EQ(
+      labels_text(label_strip({{0, 176.4, none}, {1, 177.9, none}, {1, 176.45, none}}, context)),
+      "C-1 C C-1");
 }

@@ -9,9 +9,9 @@
 
 // One carbon peak of a strip, its position corrected for its spectrum's referencing.
 struct StripPeak {
-  int spectrum = 0;    // index into StripContext::experiments
-  double c = 0.0;      // 13C position, ppm
-  double height = 0;   // signed height; NaN when not given
+  int spectrum = 0;   // index into StripContext::experiments
+  double c = 0.0;     // 13C position, ppm
+  double height = 0;  // signed height; NaN when not given
 };
 
 struct StripContext {

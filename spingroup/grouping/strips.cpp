@@ -42,7 +42,8 @@ StripLabelling strip_labelling(const GroupingState& state, const AmidePoint& at,
   const StripLabelling& labelled = found->second;
   StripLabelling result;
   result.labels.assign(peaks.size(), CarbonLabel::noise);
-  for (std::size_t k = 0; k < carbon_of.size(); ++k) result.labels[carbon_of[k]] = labelled.labels[k];
+  for (std::size_t k = 0; k < carbon_of.size(); ++k)
+    result.labels[carbon_of[k]] = labelled.labels[k];
   result.cost = labelled.cost + position_cost(state, at, peaks);
   return result;
 }

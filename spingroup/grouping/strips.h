@@ -14,11 +14,11 @@
 #include "model/spectrum.h"
 
 struct Root {
-  AmidePoint at;                // the amide's position, ppm
-  int spectrum = -1;            // the HSQC whose peak it is, -1 for a root of its own
-  int peak = -1;                // that peak
-  std::vector<PeakRef> strip;   // the other peaks placed on it, in placing order
-  unsigned flags = 0;           // SpinFlag bits
+  AmidePoint at;               // the amide's position, ppm
+  int spectrum = -1;           // the HSQC whose peak it is, -1 for a root of its own
+  int peak = -1;               // that peak
+  std::vector<PeakRef> strip;  // the other peaks placed on it, in placing order
+  unsigned flags = 0;          // SpinFlag bits
 };
 
 struct GroupingState {

@@ -38,9 +38,9 @@ void keep_assigned_peaks(const std::vector<NefSequenceRow>& sequence, PeakInput&
       }
       input.kept[i][p] = 1;
       const NefSequenceRow& row = sequence[residue];
-      const NefSequenceRow* before = residue > 0 && sequence[residue - 1].chain_code == row.chain_code
-                                         ? &sequence[residue - 1]
-                                         : nullptr;
+      const NefSequenceRow* before =
+          residue > 0 && sequence[residue - 1].chain_code == row.chain_code ? &sequence[residue - 1]
+                                                                            : nullptr;
       for (std::size_t d = 0; d < peak.assigned.size(); ++d) {
         const PeakAtom& atom = peak.assigned[d];
         if (atom.atom_name == "." || atom.chain_code != row.chain_code) continue;

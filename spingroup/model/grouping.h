@@ -20,15 +20,15 @@ enum SpinFlag : unsigned {
 inline bool is_backbone(unsigned flags) { return (flags & (flag_side_chain | flag_no_strip)) == 0; }
 
 struct SpinGroup {
-  double h = no_shift;                       // amide 1H, mean of its HSQC peak and labelled
-                                             // peaks, ppm
-  double n = no_shift;                       // amide 15N, the same, ppm
-  double carbon[carbon_label_count];         // mean of the peaks of each label, ppm; NaN when
-                                             // none
-  int peaks = 0;                             // peaks placed in it
-  int root_spectrum = -1;                    // the HSQC its root comes from, -1 for no-hsqc
-  int root_peak = -1;                        // the root's peak in that spectrum
-  unsigned flags = 0;                        // SpinFlag bits
+  double h = no_shift;                // amide 1H, mean of its HSQC peak and labelled
+                                      // peaks, ppm
+  double n = no_shift;                // amide 15N, the same, ppm
+  double carbon[carbon_label_count];  // mean of the peaks of each label, ppm; NaN when
+                                      // none
+  int peaks = 0;                      // peaks placed in it
+  int root_spectrum = -1;             // the HSQC its root comes from, -1 for no-hsqc
+  int root_peak = -1;                 // the root's peak in that spectrum
+  unsigned flags = 0;                 // SpinFlag bits
   SpinGroup() {
     for (double& value : carbon) value = no_shift;
   }
@@ -36,12 +36,12 @@ struct SpinGroup {
 
 // Where one peak went.
 struct PeakPlace {
-  int spin = -1;                            // its spin system, -1 when it was not placed
-  CarbonLabel label = CarbonLabel::noise;   // its carbon's label; noise for an HSQC peak, for
-                                            // the peaks of a side-chain root, and for a peak at
-                                            // the amide whose carbon the strip does not explain
-                                            // (a second pick of one carbon, an artefact): those
-                                            // are placed by 1H and 15N only
+  int spin = -1;                           // its spin system, -1 when it was not placed
+  CarbonLabel label = CarbonLabel::noise;  // its carbon's label; noise for an HSQC peak, for
+                                           // the peaks of a side-chain root, and for a peak at
+                                           // the amide whose carbon the strip does not explain
+                                           // (a second pick of one carbon, an artefact): those
+                                           // are placed by 1H and 15N only
 };
 
 // A spectrum's referencing difference from the reference spectra, subtracted from its peaks
@@ -56,7 +56,7 @@ struct SpectrumOffsets {
 };
 
 struct Grouping {
-  std::vector<SpinGroup> spins;                   // roots in HSQC order, then no-hsqc roots
-  std::vector<std::vector<PeakPlace>> places;     // [spectrum][peak]
-  std::vector<SpectrumOffsets> offsets;           // one per spectrum
+  std::vector<SpinGroup> spins;                // roots in HSQC order, then no-hsqc roots
+  std::vector<std::vector<PeakPlace>> places;  // [spectrum][peak]
+  std::vector<SpectrumOffsets> offsets;        // one per spectrum
 };

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 struct GroupingParams {
-  double tol_h = 0.03;      // ppm: a peak's 1H within this of its amide's (-htol)
-  double tol_n = 0.3;       // ppm: its 15N within this (-ntol)
-  double tol_c = 0.3;       // ppm: two peaks of one carbon within this of each other (-ctol)
-  std::uint64_t seed = 1;   // of the random restarts (-seed)
+  double tol_h = 0.03;     // ppm: a peak's 1H within this of its amide's (-htol)
+  double tol_n = 0.3;      // ppm: its 15N within this (-ntol)
+  double tol_c = 0.3;      // ppm: two peaks of one carbon within this of each other (-ctol)
+  std::uint64_t seed = 1;  // of the random restarts (-seed)
 };
 
 // A position's deviation is taken as a third of its tolerance: a tolerance covers three

@@ -35,7 +35,8 @@ PeakAtom spin_atom(int spin, bool previous, const char* atom) {
 // characters than letters, digits, "_" and "-" made "_".
 std::string data_name(const std::string& output_fname) {
   std::string stem = output_fname.substr(output_fname.find_last_of('/') + 1);
-  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".nef") == 0) stem.resize(stem.size() - 4);
+  if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".nef") == 0)
+    stem.resize(stem.size() - 4);
   for (char& c : stem)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') c = '_';
   return "nef_" + (stem.empty() ? std::string("spingroup") : stem);
@@ -101,22 +102,30 @@ std::vector<NefShift> kept_shift_rows(const PeakInput& input, const Grouping& gr
     const PeakList& list = input.lists[atom.list];
     const Nucleus nucleus = list.dimensions[atom.dimension].nucleus;
     const SpectrumOffsets& offsets = grouping.offsets[input.list_spectrum[atom.list]];
-    const double offset = nucleus == Nucleus::h ? offsets.h : nucleus == Nucleus::n ? offsets.n : offsets.c;
+    const double offset = nucleus == Nucleus::h   ? offsets.h
+                          : nucleus == Nucleus::n ? offsets.n
+                                                  : offsets.c;
     const double ppm = list.peaks[atom.peak].position[atom.dimension] - offset;
     const auto key = std::make_tuple(atom.chain_code, atom.sequence_code, atom.atom_name);
     auto [it, added] = row_of.emplace(key, rows.size());
     if (added) {
       const bool carbon = nucleus == Nucleus::c;
       rows.push_back(shift_row_named(atom.chain_code, atom.sequence_code, atom.residue_name,
-                                     atom.atom_name, 0.0, nucleus == Nucleus::h ? "H" : carbon ? "C" : "N",
-                                     nucleus == Nucleus::h ? "1" : carbon ? "13" : "15"));
+                                     atom.atom_name, 0.0,
+                                     nucleus == Nucleus::h ? "H"
+                                     : carbon              ? "C"
+                                                           : "N",
+                                     nucleus == Nucleus::h ? "1"
+                                     : carbon              ? "13"
+                                                           : "15"));
       sums.push_back(0.0);
       counts.push_back(0.0);
     }
     sums[it->second] += ppm;
     counts[it->second] += 1.0;
   }
-  for (std::size_t r = 0; r < rows.size(); ++r) rows[r].value = format_text("%.3f", sums[r] / counts[r]);
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    rows[r].value = format_text("%.3f", sums[r] / counts[r]);
   return rows;
 }
 

@@ -36,7 +36,7 @@ std::vector<NefShift> kept_shift_rows(const PeakInput& input, const Grouping& gr
 
 // The whole NEF file for input as grouped: the data block named after the output file
 // ("spins.nef" gives data_nef_spins), the metadata naming spingroup, the molecular system, the
-// shift list of kept_shift_rows and spin_shift_rows, and labelled_lists. The same input and grouping give the same
-// bytes.
+// shift list of kept_shift_rows and spin_shift_rows, and labelled_lists. The same input and
+// grouping give the same bytes.
 std::string grouped_nef_text(const PeakInput& input, const Grouping& grouping,
                              const std::string& output_fname);

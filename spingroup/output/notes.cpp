@@ -13,8 +13,8 @@ std::string offsets_text(const std::vector<Spectrum>& spectra, const Grouping& g
     if (!offsets.amide_reference)
       parts += format_text(msg_offsets_amide, offsets.h, offsets.n, offsets.hn_pairs);
     if (carbons && !offsets.carbon_reference)
-      parts += format_text(msg_offsets_carbon, parts.empty() ? " " : ", ", offsets.c,
-                           offsets.c_pairs);
+      parts +=
+          format_text(msg_offsets_carbon, parts.empty() ? " " : ", ", offsets.c, offsets.c_pairs);
     if (!parts.empty() && !spectra[s].peaks.empty())
       text += format_text(msg_offsets_start, spectra[s].name.c_str()) + parts + '\n';
   }
@@ -31,8 +31,8 @@ std::string unplaced_text(const std::vector<Spectrum>& spectra, const Grouping& 
     total += grouping.places[s].size();
     unplaced += here;
     if (here > 0)
-      per_spectrum += format_text("%s%s %zu", per_spectrum.empty() ? "" : ", ",
-                                  spectra[s].name.c_str(), here);
+      per_spectrum +=
+          format_text("%s%s %zu", per_spectrum.empty() ? "" : ", ", spectra[s].name.c_str(), here);
   }
   if (unplaced == 0) return {};
   return format_text(msg_unplaced, unplaced, total, output.c_str(), per_spectrum.c_str());

@@ -52,11 +52,11 @@ std::vector<Spectrum> test_spectra(const std::vector<Experiment>& experiments,
 
 std::vector<TestResidue> six_residues() {
   return {
-      {8.30, 121.0, 56.2, 30.1, 176.4},  // Glu-like
-      {7.90, 118.5, 52.9, 19.2, 177.9},  // Ala-like
-      {8.65, 125.3, 61.8, 69.9, 174.6},  // Thr-like
+      {8.30, 121.0, 56.2, 30.1, 176.4},      // Glu-like
+      {7.90, 118.5, 52.9, 19.2, 177.9},      // Ala-like
+      {8.65, 125.3, 61.8, 69.9, 174.6},      // Thr-like
       {8.10, 108.9, 45.4, no_shift, 174.0},  // Gly
-      {9.05, 128.2, 55.1, 42.3, 177.0},  // Leu-like
-      {7.45, 116.0, 58.6, 63.7, 174.9},  // Ser-like
+      {9.05, 128.2, 55.1, 42.3, 177.0},      // Leu-like
+      {7.45, 116.0, 58.6, 63.7, 174.9},      // Ser-like
   };
 }
