@@ -23,6 +23,19 @@ double scaled_distance(const GroupingState& state, const PeakRef& ref, int root)
   return dh * dh + dn * dn;
 }
 
+// The max_candidate_roots of roots nearest to the peak ref (scaled by the tolerances), in
+// ascending index order.
+std::vector<int> nearest_roots(const GroupingState& state, const PeakRef& ref,
+                               std::vector<int> roots) {
+  if (roots.size() <= max_candidate_roots) return roots;
+  std::stable_sort(roots.begin(), roots.end(), [&](int a, int b) {
+    return scaled_distance(state, ref, a) < scaled_distance(state, ref, b);
+  });
+  roots.resize(max_candidate_roots);
+  std::sort(roots.begin(), roots.end());
+  return roots;
+}
+
 int nearest(const GroupingState& state, const Ambiguous& a) {
   int best = a.roots[0];
   for (int r : a.roots)
@@ -200,7 +213,7 @@ std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only) {
       else if (near.size() == 1)
         state.roots[near[0]].strip.push_back(ref);
       else
-        ambiguous.push_back({ref, std::move(near)});
+        ambiguous.push_back({ref, nearest_roots(state, ref, std::move(near))});
     }
   }
   if (nearest_only) {
@@ -223,10 +236,14 @@ std::vector<PeakRef> place_peaks(GroupingState& state, bool nearest_only) {
         state.roots[r].flags |= flag_overlap;
       }
     sharing.memo.resize(sharing.roots.size());
-    // Index of a root within the cluster, for the memo.
-    std::vector<int> choice = sharings(sharing.peaks) <= max_exhaustive_sharings
-                                  ? share_exhaustively(sharing)
-                                  : share_by_descent(sharing, stream);
+    std::vector<int> choice;
+    if (sharing.peaks.size() > max_shared_peaks) {
+      for (const Ambiguous& a : sharing.peaks) choice.push_back(nearest(state, a));
+    } else {
+      choice = sharings(sharing.peaks) <= max_exhaustive_sharings
+                   ? share_exhaustively(sharing)
+                   : share_by_descent(sharing, stream);
+    }
     for (std::size_t a = 0; a < sharing.peaks.size(); ++a)
       state.roots[choice[a]].strip.push_back(sharing.peaks[a].ref);
   }

@@ -15,6 +15,13 @@
 inline constexpr long max_exhaustive_sharings = 256;
 // Random starts of the descent for larger clusters (besides the start from the nearest roots).
 inline constexpr int random_starts = 4;
+// Bounds that keep a pathological input (hundreds of amides on one spot) from running for
+// hours: a peak weighs at most this many of its nearest roots, and a cluster sharing more
+// peaks than this gives each to its nearest root. Real clusters of overlapping amides share a
+// few dozen peaks among two to ten roots.
+inline constexpr std::size_t max_candidate_roots = 4;
+inline constexpr std::size_t max_shared_peaks = 400;
+
 // Shared peaks beyond which the descent moves single peaks only, from the nearest roots alone:
 // the pairs grow with the square of the peaks, and clusters that large (a crowded region of a
 // large protein) would take seconds.
