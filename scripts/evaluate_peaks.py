@@ -18,8 +18,8 @@ Grouping: an amide (a residue the simulation gave an amide) is grouped right whe
 system (the one holding its HSQC peak, else most of its peaks) holds exactly its residue's own
 and i-1 shifts: the carbons the lists show for it (own and i-1 CA, CB, C), each from peaks of
 this amide only, each within 0.3 ppm of the true shift (two carbons of the residue within 0.3
-ppm of each other may stand for one another), and no other; and it is no side-chain or no-strip
-spin system. End to end: an amide is right when spinassign places its spin system on its
+ppm of each other may stand for one another), and no other; and it is no side-chain spin
+system, nor a no-strip one unless the lists show no carbon of the amide. End to end: an amide is right when spinassign places its spin system on its
 residue; confident placements are counted with their precision.
 
 An entry takes part when, as in docs/assignment.md, at least 80% of its spin systems carry the
@@ -214,11 +214,13 @@ def score_grouping(truth_peaks, amides, shifts, ours, table):
         elif hsqc is None:
             votes = collections.Counter(placed[k][0] for k, _ in peaks if k in placed)
             spin = votes.most_common(1)[0][0] if votes else None
-        if spin is None or flags.get(spin, ".") not in (".", "overlap", "no-hsqc",
-                                                         "overlap,no-hsqc"):
+        wanted = {label for _, label in peaks if label}
+        flag = flags.get(spin, ".")
+        # An amide whose lists show no carbon is right alone, set aside as no-strip or not.
+        usable = ("side-chain" not in flag and ("no-strip" not in flag or not wanted))
+        if spin is None or not usable:
             results[amide] = (spin, False)
             continue
-        wanted = {label for _, label in peaks if label}
         truth_of = dict(peaks)
         got = collections.defaultdict(list)
         for key, label in content[spin]:
@@ -465,7 +467,8 @@ def write_markdown(ev, out, elapsed, project):
              "the lists show for it (CA, CB, C and CA-1, CB-1, C-1), each from this amide's "
              "peaks only and within %.1f ppm of the true shift (two carbons of the residue "
              "closer than that may stand for one another), no other, and the spin system is "
-             "neither side-chain nor no-strip. **End to end**: spinassign places the amide's "
+             "not set aside (side-chain; no-strip, unless the lists show no carbon of the "
+             "amide). **End to end**: spinassign places the amide's "
              "spin system on its residue; *confident* is spinassign's status, with its "
              "precision. Every amide the simulation gave a peak counts (an amide whose peaks "
              "were all lost does not)." % SAME_SHIFT, "",
