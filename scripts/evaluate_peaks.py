@@ -15,8 +15,9 @@ at the levels clean, realistic (spinlister's default error model) and harsh. spi
 peaks (its defaults), spinassign places the spin systems (its defaults, the fold's statistics).
 
 Grouping: an amide (a residue the simulation gave an amide) is grouped right when its spin
-system (the one holding its HSQC peak, else most of its peaks) holds exactly its residue's own
-and i-1 shifts: the carbons the lists show for it (own and i-1 CA, CB, C), each from peaks of
+system (the one holding most of its peaks) holds exactly its residue's own and i-1 shifts: H and
+N from its HSQC peak or one of an amide within 0.03 ppm 1H and 0.3 ppm 15N of it (the two cannot
+be told apart), and the carbons the lists show for it (own and i-1 CA, CB, C), each from peaks of
 this amide only, each within 0.3 ppm of the true shift (two carbons of the residue within 0.3
 ppm of each other may stand for one another), and no other; and it is no side-chain spin
 system, nor a no-strip one unless the lists show no carbon of the amide. End to end: an amide is right when spinassign places its spin system on its
@@ -121,7 +122,7 @@ def nef_spectra(path):
 
 def read_truth(path):
     """peaks: (list, peak_id) -> (origin, [(chain, code, residue, atom) per dimension]);
-    amides: (chain, code) -> hsqc peak id or None."""
+    amides: (chain, code) -> (hsqc peak id or None, true H, true N)."""
     peaks, amides = {}, {}
     with open(path) as f:
         for line in f:
@@ -131,7 +132,8 @@ def read_truth(path):
             if fields[0] == "peak":
                 peaks[(fields[1], fields[2])] = (fields[3], [tuple(d.split()) for d in fields[4:]])
             elif fields[0] == "amide":
-                amides[(fields[1], fields[2])] = None if fields[6] == "." else fields[6]
+                amides[(fields[1], fields[2])] = (None if fields[6] == "." else fields[6],
+                                                  float(fields[4]), float(fields[5]))
     return peaks, amides
 
 
@@ -203,17 +205,25 @@ def score_grouping(truth_peaks, amides, shifts, ours, table):
         amide = (dims[0][0], dims[0][1])
         label = label_of(amide, dims[1]) if len(dims) == 3 else None
         amide_peaks[amide].append((key, label))
+    # Each spin system's HSQC peak, as the amide it belongs to.
+    hsqc_amide = {}
+    for key, (spin, _) in placed.items():
+        if key[0] == "hsqc" and truth_peaks.get(key, ("",))[0] == "backbone":
+            dims = truth_peaks[key][1]
+            hsqc_amide[spin] = (dims[0][0], dims[0][1])
     results = {}
-    for amide, hsqc in amides.items():
+    for amide, (hsqc, true_h, true_n) in amides.items():
         peaks = amide_peaks.get(amide, [])
         if not peaks:
             continue
+        # The amide's spin system: the one holding most of its peaks (its HSQC peak on a tie).
+        votes = collections.Counter(placed[k][0] for k, _ in peaks if k in placed)
         spin = None
-        if hsqc is not None and ("hsqc", hsqc) in placed:
-            spin = placed[("hsqc", hsqc)][0]
-        elif hsqc is None:
-            votes = collections.Counter(placed[k][0] for k, _ in peaks if k in placed)
-            spin = votes.most_common(1)[0][0] if votes else None
+        if votes:
+            most = max(votes.values())
+            tied = sorted(s for s, v in votes.items() if v == most)
+            own = placed.get(("hsqc", hsqc), (None,))[0] if hsqc is not None else None
+            spin = own if own in tied else tied[0]
         wanted = {label for _, label in peaks if label}
         flag = flags.get(spin, ".")
         # An amide whose lists show no carbon is right alone, set aside as no-strip or not.
@@ -226,6 +236,12 @@ def score_grouping(truth_peaks, amides, shifts, ours, table):
         for key, label in content[spin]:
             got[label].append(key)
         right = set(got) == wanted
+        # Its H and N: from its HSQC peak, this amide's or one indistinguishable from it (within
+        # the tolerances of spingroup's defaults).
+        other = hsqc_amide.get(spin)
+        if other is not None and other != amide:
+            _, other_h, other_n = amides[other]
+            right = right and abs(other_h - true_h) <= 0.03 and abs(other_n - true_n) <= 0.3
         for label, keys in got.items():
             for key in keys:
                 true_label = truth_of.get(key)
@@ -462,9 +478,11 @@ def write_markdown(ev, out, elapsed, project):
              "`spinassign` with its defaults and the statistics of the training folds (shifttally, "
              "backbone atom list)." % (args.folds, len(ev.entries),
                                       os.path.relpath(args.entries, ROOT), SEED), "",
-             "**Grouping right**: the amide's spin system (the one holding its HSQC peak, else "
-             "most of its peaks) holds exactly its residue's own and i-1 shifts: every carbon "
-             "the lists show for it (CA, CB, C and CA-1, CB-1, C-1), each from this amide's "
+             "**Grouping right**: the amide's spin system (the one holding most of its peaks, "
+             "its HSQC peak on a tie) holds exactly its residue's own and i-1 shifts: H and N "
+             "from its HSQC peak or from that of an amide within 0.03 ppm 1H and 0.3 ppm 15N of "
+             "it (overlapping amides that cannot be told apart), every carbon the lists show "
+             "for it (CA, CB, C and CA-1, CB-1, C-1), each from this amide's "
              "peaks only and within %.1f ppm of the true shift (two carbons of the residue "
              "closer than that may stand for one another), no other, and the spin system is "
              "not set aside (side-chain; no-strip, unless the lists show no carbon of the "
