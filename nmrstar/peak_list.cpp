@@ -167,9 +167,6 @@ const char* nucleus_isotope_code(Nucleus nucleus) {
   return ".";
 }
 
-namespace {
-
-// "1H, 15N and 13C" for the nuclei in order.
 std::string nuclei_text(const std::vector<Nucleus>& nuclei) {
   std::string text;
   for (std::size_t i = 0; i < nuclei.size(); ++i) {
@@ -178,8 +175,6 @@ std::string nuclei_text(const std::vector<Nucleus>& nuclei) {
   }
   return text;
 }
-
-}  // namespace
 
 std::vector<PeakProblem> check_peak_list(const PeakList& list, int list_index) {
   std::vector<PeakProblem> problems;

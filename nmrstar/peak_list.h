@@ -126,6 +126,9 @@ Nucleus nucleus_from_axis_code(std::string_view axis_code);
 // The isotope code of a nucleus: "1H", "13C", "15N"; "." for unknown.
 const char* nucleus_isotope_code(Nucleus nucleus);
 
+// The isotope codes of nuclei as a message says them: "1H, 15N and 13C".
+std::string nuclei_text(const std::vector<Nucleus>& nuclei);
+
 // The whole record in a few lines, for tests to compare at once: the list (name, type,
 // experiment, line, file), one line per dimension and per transfer, one per peak with its
 // positions, height, volume ("NaN" when not given) and assignments (numbers in the fewest

@@ -256,15 +256,6 @@ std::string order_text(const std::vector<Nucleus>& nuclei) {
   return text;
 }
 
-std::string nuclei_text(const std::vector<Nucleus>& nuclei) {
-  std::string text;
-  for (std::size_t d = 0; d < nuclei.size(); ++d) {
-    if (d > 0) text += d + 1 == nuclei.size() ? " and " : ", ";
-    text += nucleus_isotope_code(nuclei[d]);
-  }
-  return text;
-}
-
 // Tells the nuclei of the columns (labels first, value ranges for the rest); false after an
 // error. Only for lists whose column count fits the experiment.
 bool tell_nuclei(Reading& reading, Experiment experiment) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <string>
 
@@ -12,9 +13,11 @@
 #include "input/statistics_input.h"
 #include "messages.h"
 #include "model/referencing.h"
+#include "nef_spectra.h"
 #include "options.h"
 #include "output/assigned_nef.h"
 #include "output/assignment_table.h"
+#include "output/sparky_lists.h"
 #include "output_file.h"
 #include "program_name.h"
 #include "replace_file.h"
@@ -47,6 +50,51 @@ void rereference(const ShiftStatistics& statistics, const StructureStatistics* s
       estimate_offsets(statistics, structure, input.spins, input.sequence, options.energy);
   write_offsets(offsets, stderr);
   subtract_offsets(spins, statistics, offsets);
+}
+
+// -sparky: the input's spectra, read before the search so that a fault stops the run before
+// it; false after an error (messages printed).
+bool read_spectra(const AssignOptions& options, std::string_view text, NefSpectra& spectra) {
+  if (options.sparky_dir.empty()) return true;
+  spectra = read_nef_spectra(options.nef_fname, text);
+  bool failed = false;
+  for (const PeakProblem& problem : spectra.problems) {
+    std::fputs(problem.message.c_str(), stderr);
+    failed = failed || problem.error;
+  }
+  if (spectra.lists.empty()) std::fprintf(stderr, msg_no_peak_lists, options.nef_fname.c_str());
+  return !failed;
+}
+
+// -sparky: every list as an assigned Sparky file in the folder, all written before any
+// replaces an earlier one; false after the message.
+bool write_sparky_files(const std::string& dir, const std::vector<SparkyFile>& files) {
+  if (files.empty()) return true;
+  std::error_code error;
+  std::filesystem::create_directories(dir, error);
+  if (error) {
+    std::fprintf(stderr, msg_cannot_create_folder, dir.c_str());
+    return false;
+  }
+  std::vector<OutputFile> outputs(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string path = dir + "/" + files[i].name;
+    const std::string& text = files[i].text;
+    if (!output_open(outputs[i], path) ||
+        std::fwrite(text.data(), 1, text.size(), outputs[i].fp) != text.size() ||
+        !output_flush(outputs[i])) {
+      std::fprintf(stderr, msg_cannot_write, path.c_str());
+      for (std::size_t j = 0; j <= i; ++j) output_discard(outputs[j]);
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < outputs.size(); ++i)
+    if (!output_commit(outputs[i])) {
+      std::fprintf(stderr, msg_cannot_write, outputs[i].target.c_str());
+      for (std::size_t j = i + 1; j < outputs.size(); ++j) output_discard(outputs[j]);
+      return false;
+    }
+  return true;
 }
 
 }  // namespace
@@ -92,6 +140,8 @@ int main(int argc, char** argv) {
   const NefInput input = read_nef_input(options.nef_fname, text, statistics.statistics);
   for (const std::string& message : input.messages) std::fputs(message.c_str(), stderr);
   if (input.failed) return 1;
+  NefSpectra spectra;
+  if (!read_spectra(options, text, spectra)) return 1;
   warn_about_surplus(input);
   std::vector<SpinSystemShifts> spins = input.spins;
   if (options.reref) rereference(statistics.statistics, by_structure, input, options, spins);
@@ -116,5 +166,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());
     return 1;
   }
+  if (!options.sparky_dir.empty() &&
+      !write_sparky_files(options.sparky_dir,
+                          assigned_sparky_files(spectra.lists, input, outcomes)))
+    return 1;
   return 0;
 }

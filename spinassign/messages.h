@@ -21,6 +21,10 @@ inline constexpr char msg_usage[] =
     "    -af file      : atom list, as for spintype (mandatory).\n\n"
     "    -o file       : write the input NEF file with each placed spin system's own\n"
     "                    shifts under its residue and its i-1 copies left out.\n\n"
+    "    -sparky dir   : write each peak list of the input NEF file as an assigned\n"
+    "                    Sparky list, dir/NAME.list (NAME the spectrum's frame name\n"
+    "                    without nef_nmr_spectrum_): peaks of placed spin systems\n"
+    "                    labelled with their residues, the others ?.\n\n"
     "    -ss prefix    : statistics by secondary structure, the files prefix.helix,\n"
     "                    prefix.strand and prefix.coil of 'shifttally -ss prefix':\n"
     "                    shifts with a carbon among them are scored under the three,\n"
@@ -53,6 +57,9 @@ inline constexpr char msg_out_of_memory[] =
     "Error: not enough memory to place %zu spin systems on %zu residues.\n";
 inline constexpr char msg_cannot_read[] = "Error: unable to read file '%s'.\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";
+inline constexpr char msg_cannot_create_folder[] = "Error: unable to create folder '%s'.\n";
+inline constexpr char msg_no_peak_lists[] =
+    "Warning: '%s' has no peak lists (nef_nmr_spectrum save frames): -sparky writes nothing.\n";
 inline constexpr char msg_not_nef[] =
     "Error: '%s' is not a NEF file (no data_nef_ block or _nef_ tag).\n";
 inline constexpr char msg_star_problem[] = "%s: %s in '%s' line %ld\n";

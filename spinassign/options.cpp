@@ -43,6 +43,8 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
     options.atoms_fname = value;
   else if (option == "-o")
     options.output_fname = value;
+  else if (option == "-sparky")
+    options.sparky_dir = value;
   else if (option == "-ss")
     options.structure_prefix = value;
   else if (option == "-noise") {
@@ -61,7 +63,7 @@ std::string take_value(const std::string& option, const char* value, AssignOptio
 
 // Options whose value names a file (or, for -ss, the files' prefix).
 bool takes_file(const std::string& arg) {
-  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss";
+  return arg == "-sf" || arg == "-af" || arg == "-o" || arg == "-ss" || arg == "-sparky";
 }
 
 bool takes_value(const std::string& arg) {

@@ -18,6 +18,7 @@ struct AssignOptions {
   std::string atoms_fname;       // -af: atom list
   std::string nef_fname;         // the input NEF file
   std::string output_fname;      // -o: assigned NEF file, empty when not asked for
+  std::string sparky_dir;        // -sparky: folder for the assigned Sparky lists, or empty
   std::string structure_prefix;  // -ss: prefix of the three statistics files by secondary
                                  // structure, empty when not asked for
   bool reref = false;            // -reref: estimate and remove 13C and 15N referencing offsets

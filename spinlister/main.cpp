@@ -47,21 +47,36 @@ bool write_pending(OutputFile& out, const std::string& fname, const std::string&
   return false;
 }
 
+// The entry's assigned residues in their chains: what both simulations start from.
+struct ChainedEntry {
+  std::vector<EntryPolymer> polymers;
+  EntryResidues assigned;  // a NEF file's unassigned spin systems have no truth
+  EntryChains chains;      // points into polymers
+};
+
+// Fills chained from the entry text and its residues; false after the error (the warnings of
+// residues left out are printed either way).
+bool chain_entry(const SpinlisterParams& params, const std::string& text,
+                 const EntryResidues& entry, ChainedEntry& chained) {
+  chained.polymers = read_entry_polymers(text);
+  chained.assigned = entry;
+  std::erase_if(chained.assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
+  chained.chains = entry_chains(chained.assigned, chained.polymers, params.entry_fname);
+  for (const std::string& warning : chained.chains.warnings) std::fputs(warning.c_str(), stderr);
+  if (chained.chains.error.empty()) return true;
+  std::fputs(chained.chains.error.c_str(), stderr);
+  return false;
+}
+
 // -nef: the simulated spin systems to their NEF file and, with -truth, where each came from.
 // Nothing is written when the entry gives no spin system; both files are written whole before
 // either replaces an earlier one. Returns the exit status.
 int write_simulation(const SpinlisterParams& params, const std::string& text,
                      const EntryResidues& entry, const AtomFilter& filter) {
-  const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
-  EntryResidues assigned = entry;  // a NEF file's unassigned spin systems have no truth
-  std::erase_if(assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
-  const EntryChains chains = entry_chains(assigned, polymers, params.entry_fname);
-  for (const std::string& warning : chains.warnings) std::fputs(warning.c_str(), stderr);
-  if (!chains.error.empty()) {
-    std::fputs(chains.error.c_str(), stderr);
-    return 1;
-  }
-  const Simulation simulation = simulate_spin_systems(assigned, chains, filter, params.simulation);
+  ChainedEntry chained;
+  if (!chain_entry(params, text, entry, chained)) return 1;
+  const Simulation simulation =
+      simulate_spin_systems(chained.assigned, chained.chains, filter, params.simulation);
   if (simulation.truth.empty()) {
     std::fprintf(stderr, msg_no_spin_system, params.entry_fname.c_str());
     return 1;
@@ -106,22 +121,19 @@ int commit_all(std::vector<OutputFile>& outputs) {
 // Returns the exit status.
 int write_peak_simulation(const SpinlisterParams& params, const std::string& text,
                           const EntryResidues& entry) {
-  const std::vector<EntryPolymer> polymers = read_entry_polymers(text);
-  EntryResidues assigned = entry;
-  std::erase_if(assigned.residues, [](const ListedResidue& r) { return !r.assigned; });
-  const EntryChains chains = entry_chains(assigned, polymers, params.entry_fname);
-  for (const std::string& warning : chains.warnings) std::fputs(warning.c_str(), stderr);
-  if (!chains.error.empty()) {
-    std::fputs(chains.error.c_str(), stderr);
-    return 1;
-  }
+  ChainedEntry chained;
+  if (!chain_entry(params, text, entry, chained)) return 1;
   const PeakSimulation simulation =
-      simulate_peak_lists(assigned, chains, params.experiments, peak_error_model(params.errors),
-                          params.simulation.seed);
+      simulate_peak_lists(chained.assigned, chained.chains, params.experiments,
+                          peak_error_model(params.errors), params.simulation.seed);
   if (simulation.amides.empty()) {
     std::fprintf(stderr, msg_no_peak, params.entry_fname.c_str());
     return 1;
   }
+  for (const PeakList& list : simulation.document.peak_lists)
+    if (list.peaks.empty())
+      std::fprintf(stderr, msg_empty_peak_list, experiment_short_name(list.experiment),
+                   params.entry_fname.c_str());
   std::vector<std::pair<std::string, std::string>> files;  // name, contents
   if (!params.peaks_fname.empty())
     files.emplace_back(params.peaks_fname, nef_text(simulation.document));

@@ -97,6 +97,9 @@ inline constexpr char msg_bad_experiments[] =
 inline constexpr char msg_bad_errors[] =
     "Error: -errors takes clean, realistic or harsh, not '%s'.\n";
 inline constexpr char msg_cannot_create_folder[] = "Error: unable to create folder '%s'.\n";
+inline constexpr char msg_empty_peak_list[] =
+    "Warning: the simulated %s list of '%s' has no peak (the entry lacks the shifts its peaks "
+    "need).\n";
 inline constexpr char msg_no_peak[] =
     "Error: no residue of '%s' has both an H and an N shift: no peak list written.\n";
 inline constexpr char msg_unknown_with_nef[] =

@@ -31,9 +31,13 @@ PeakErrorModel peak_error_model(ErrorLevel level) {
 }
 
 bool parse_error_level(std::string_view text, ErrorLevel& level) {
-  if (text == "clean") level = ErrorLevel::clean;
-  else if (text == "realistic") level = ErrorLevel::realistic;
-  else if (text == "harsh") level = ErrorLevel::harsh;
-  else return false;
+  if (text == "clean")
+    level = ErrorLevel::clean;
+  else if (text == "realistic")
+    level = ErrorLevel::realistic;
+  else if (text == "harsh")
+    level = ErrorLevel::harsh;
+  else
+    return false;
   return true;
 }

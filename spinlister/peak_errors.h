@@ -10,27 +10,27 @@
 enum class ErrorLevel { clean, realistic, harsh };
 
 struct PeakErrorModel {
-  double noise_h = 0;   // position noise of a peak, standard deviation, ppm: 1H
-  double noise_c = 0;   //   13C
-  double noise_n = 0;   //   15N
-  double offset_h = 0;  // referencing offset of a spectrum, uniform within +-this, ppm: 1H
-  double offset_c = 0;  //   13C
-  double offset_n = 0;  //   15N
-  double missing_amide = 0;          // chance that an amide's HSQC peak is missing, 0..1
-  double missing_own_ca = 0;         // chance that a triple-resonance peak is missing: own CA
-  double missing_previous_ca = 0;    //   CA of the residue before
-  double missing_own_cb = 0;         //   own CB
-  double missing_previous_cb = 0;    //   CB of the residue before
-  double missing_own_c = 0;          //   own C
-  double missing_previous_c = 0;     //   C of the residue before
-  double missing_side_chain = 0;     // chance that a side-chain NH peak is missing
-  double artefacts_hsqc = 0;         // extra peaks per true peak: in the HSQC
-  double artefacts_hncacb = 0;       //   in the HNCACB
-  double artefacts_hnco = 0;         //   in the HNCO and HN(CA)CO
-  double artefacts_other = 0;        //   in the other triple-resonance spectra
-  double strip_share = 0;            // share of the extra peaks on a true peak's amide strip
-                                     // (processing artefacts); the rest anywhere (noise)
-  double height_spread = 0;          // relative deviation of a peak's height from its kind's
+  double noise_h = 0;         // position noise of a peak, standard deviation, ppm: 1H
+  double noise_c = 0;         //   13C
+  double noise_n = 0;         //   15N
+  double offset_h = 0;        // referencing offset of a spectrum, uniform within +-this, ppm: 1H
+  double offset_c = 0;        //   13C
+  double offset_n = 0;        //   15N
+  double missing_amide = 0;   // chance that an amide's HSQC peak is missing, 0..1
+  double missing_own_ca = 0;  // chance that a triple-resonance peak is missing: own CA
+  double missing_previous_ca = 0;  //   CA of the residue before
+  double missing_own_cb = 0;       //   own CB
+  double missing_previous_cb = 0;  //   CB of the residue before
+  double missing_own_c = 0;        //   own C
+  double missing_previous_c = 0;   //   C of the residue before
+  double missing_side_chain = 0;   // chance that a side-chain NH peak is missing
+  double artefacts_hsqc = 0;       // extra peaks per true peak: in the HSQC
+  double artefacts_hncacb = 0;     //   in the HNCACB
+  double artefacts_hnco = 0;       //   in the HNCO and HN(CA)CO
+  double artefacts_other = 0;      //   in the other triple-resonance spectra
+  double strip_share = 0;          // share of the extra peaks on a true peak's amide strip
+                                   // (processing artefacts); the rest anywhere (noise)
+  double height_spread = 0;        // relative deviation of a peak's height from its kind's
 };
 
 // The model of a level.

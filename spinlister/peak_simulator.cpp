@@ -130,8 +130,8 @@ std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains&
     for (const ExpectedPeak& expected : expected_peaks(experiment)) {
       const ListedResidue* residue = expected.previous ? source.before : source.own;
       const double c = shift_of(residue, expected.atom);
-      const bool missing = random_uniform(stream) < missing_chance(model, expected.previous,
-                                                                   expected.atom);
+      const bool missing =
+          random_uniform(stream) < missing_chance(model, expected.previous, expected.atom);
       if (std::isnan(c) || missing) continue;
       peaks.push_back({{h, c, n},
                        expected.height,
@@ -161,10 +161,10 @@ std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains&
             const double c = shift_of(&residue, carbon);
             const bool missing = random_uniform(stream) < model.missing_side_chain;
             if (std::isnan(n) || std::isnan(h) || std::isnan(c) || missing) continue;
-            peaks.push_back({{h, c, n},
-                             0.5 * group.height,
-                             {PeakOriginKind::side_chain,
-                              {atom_h, atom_of(chain, residue, carbon), atom_n}}});
+            peaks.push_back(
+                {{h, c, n},
+                 0.5 * group.height,
+                 {PeakOriginKind::side_chain, {atom_h, atom_of(chain, residue, carbon), atom_n}}});
           }
         }
       }
@@ -195,9 +195,8 @@ double artefact_rate(const PeakErrorModel& model, Experiment experiment) {
 void add_extra_peaks(std::vector<Candidate>& peaks, Experiment experiment,
                      const PeakErrorModel& model, RandomStream& stream) {
   const std::size_t true_count = peaks.size();
-  const std::size_t count = static_cast<std::size_t>(
-      std::floor(artefact_rate(model, experiment) * static_cast<double>(true_count) +
-                 random_uniform(stream)));
+  const std::size_t count = static_cast<std::size_t>(std::floor(
+      artefact_rate(model, experiment) * static_cast<double>(true_count) + random_uniform(stream)));
   const bool hsqc = experiment == Experiment::hsqc;
   const bool carbonyl = experiment == Experiment::hnco || experiment == Experiment::hncaco;
   const double c_low = carbonyl ? carbonyl_low : aliphatic_low;

@@ -36,15 +36,15 @@ struct SimulatedAmide {
   std::string residue_name;   // ALA
   double h = 0;               // true shifts, ppm
   double n = 0;
-  std::string hsqc_peak;      // id of its HSQC peak, "." when there is none
+  std::string hsqc_peak;  // id of its HSQC peak, "." when there is none
 };
 
 struct PeakSimulation {
-  NefDocument document;                         // molecular system, an empty shift list and one
-                                                // peak list per experiment (dimensions H, N or
-                                                // H, C, N)
+  NefDocument document;                          // molecular system, an empty shift list and one
+                                                 // peak list per experiment (dimensions H, N or
+                                                 // H, C, N)
   std::vector<std::vector<PeakOrigin>> origins;  // per list, per peak
-  std::vector<SimulatedAmide> amides;           // in chain and sequence order
+  std::vector<SimulatedAmide> amides;            // in chain and sequence order
 };
 
 // Simulates the experiments' peak lists of entry, whose residues chains place in their

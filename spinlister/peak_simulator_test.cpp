@@ -83,7 +83,7 @@ TEST(PeakSimulator, CleanListsHoldEveryTruePeakAtTheEntrysShifts) {
   ASSERT_EQ(s.document.peak_lists.size(), 7u);
   // Counted by hand from the shifts: 4 amides (ALA 2 to LYS 5) and Asn 3's two NH2 protons.
   const std::map<std::string, std::size_t> expected_counts = {
-      {"hsqc", 4 + 2},          {"hnca", 4 + 4},  {"hncoca", 4 + 2}, {"hncacb", 4 + 3 + 4 + 3},
+      {"hsqc", 4 + 2},         {"hnca", 4 + 4}, {"hncoca", 4 + 2}, {"hncacb", 4 + 3 + 4 + 3},
       {"cbcaconh", 4 + 3 + 4}, {"hnco", 4 + 2}, {"hncaco", 3 + 4}};
   for (const PeakList& list : s.document.peak_lists)
     EXPECT_EQ(list.peaks.size(), expected_counts.at(experiment_short_name(list.experiment)))
