@@ -2,8 +2,8 @@
 // goes to it. A peak within the tolerances of several (amides that overlap) goes where it makes
 // the best explanation: the roots that share such peaks form a cluster, and the peaks are
 // shared out so that the summed strip costs of the cluster's roots are least (every way when
-// there are few, else descent from the nearest roots and from random starts). Roots of a
-// cluster are flagged overlap.
+// there are few, else descent by single and paired moves from the nearest roots and from
+// random starts). Roots of a cluster are flagged overlap.
 #pragma once
 
 #include <cstddef>
