@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
 
   const Grouping grouping = group_peaks(input.spectra, options.grouping);
   std::fputs(offsets_text(input.spectra, grouping).c_str(), stderr);
+  std::fputs(widened_text(options.grouping, grouping).c_str(), stderr);
   std::fputs(unplaced_text(input.spectra, grouping, options.output_fname).c_str(), stderr);
 
   const std::string nef = grouped_nef_text(input, grouping, options.output_fname);

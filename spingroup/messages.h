@@ -87,6 +87,8 @@ inline constexpr char msg_no_grouped_peak[] =
 inline constexpr char msg_offsets_start[] = "# referencing of '%s':";
 inline constexpr char msg_offsets_amide[] = " 1H %+.4f ppm, 15N %+.3f ppm (from %d peak pairs)";
 inline constexpr char msg_offsets_carbon[] = "%s13C %+.3f ppm (from %d)";
+inline constexpr char msg_widened[] =
+    "# tolerances widened to cover the scatter of the matched peaks: %s\n";
 inline constexpr char msg_unplaced[] =
     "# %zu of %zu peaks are in no spin system (unassigned in '%s'): %s\n";
 inline constexpr char msg_cannot_write[] = "Error: unable to write file '%s'.\n";

@@ -52,12 +52,15 @@ std::string take_value(const std::string& option, const char* value, GroupOption
   } else if (option == "-htol") {
     if (!parse_tolerance(value, max_tol_h, grouping.tol_h))
       return format_text(msg_bad_tolerance, "-htol", max_tol_h, value);
+    grouping.fixed_h = true;
   } else if (option == "-ntol") {
     if (!parse_tolerance(value, max_tol_n, grouping.tol_n))
       return format_text(msg_bad_tolerance, "-ntol", max_tol_n, value);
+    grouping.fixed_n = true;
   } else if (option == "-ctol") {
     if (!parse_tolerance(value, max_tol_c, grouping.tol_c))
       return format_text(msg_bad_tolerance, "-ctol", max_tol_c, value);
+    grouping.fixed_c = true;
   } else if (!parse_seed(value, grouping.seed)) {
     return format_text(msg_bad_seed, value);
   }

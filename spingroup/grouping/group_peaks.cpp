@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "grouping/offset_mode.h"
 #include "grouping/own_roots.h"
 #include "grouping/placement.h"
 #include "grouping/referencing.h"
@@ -51,6 +52,35 @@ void remove_offsets(std::vector<Spectrum>& spectra, const std::vector<SpectrumOf
         peak.n -= offsets[s].n;
       }
     }
+}
+
+// The tolerance that covers three deviations of a scatter when that is at least
+// widening_threshold times the given one (a scatter near the default is the default's to
+// cover: a wider window only joins more amides), at most max_widening times it.
+double widened(double tolerance, double spread) {
+  const double covering = deviations_per_tolerance * spread;
+  if (covering < widening_threshold * tolerance) return tolerance;
+  return std::min(covering, max_widening * tolerance);
+}
+
+// Widens the 1H and 15N tolerances the user did not set to cover the scatter of the pairs the
+// offsets rest on (peak against HSQC peak, both scattered), the most scattered list deciding.
+void widen_amide_tolerances(const std::vector<SpectrumOffsets>& offsets, GroupingParams& params) {
+  double spread_h = 0.0, spread_n = 0.0;
+  for (const SpectrumOffsets& o : offsets) {
+    spread_h = std::max(spread_h, o.spread_h);
+    spread_n = std::max(spread_n, o.spread_n);
+  }
+  if (!params.fixed_h) params.tol_h = widened(params.tol_h, spread_h);
+  if (!params.fixed_n) params.tol_n = widened(params.tol_n, spread_n);
+}
+
+// Widens the 13C tolerance the user did not set to cover the scatter of one peak (a pair's
+// difference scatters by the square root of two more) of the 13C offsets' pairs.
+void widen_carbon_tolerance(const std::vector<SpectrumOffsets>& offsets, GroupingParams& params) {
+  double spread = 0.0;
+  for (const SpectrumOffsets& o : offsets) spread = std::max(spread, o.spread_c / std::sqrt(2.0));
+  if (!params.fixed_c) params.tol_c = widened(params.tol_c, spread);
 }
 
 GroupingState start_state(const std::vector<Spectrum>& spectra, const GroupingParams& params) {
@@ -190,13 +220,16 @@ Grouping make_grouping(const GroupingState& state, const std::vector<StripLabell
 
 }  // namespace
 
-Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams& params) {
-  std::vector<SpectrumOffsets> offsets = amide_offsets(spectra, params);
+Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams& given) {
+  std::vector<SpectrumOffsets> offsets = amide_offsets(spectra, given);
   std::vector<Spectrum> corrected = spectra;
   remove_offsets(corrected, offsets, false);
+  GroupingParams params = given;
+  widen_amide_tolerances(offsets, params);
   GroupingState state = start_state(corrected, params);
   estimate_carbon_offsets(state, offsets);
   remove_offsets(state.spectra, offsets, true);
+  widen_carbon_tolerance(offsets, state.context.params);
   std::vector<PeakRef> orphans = place_peaks(state, false);
   orphans = place_on_strip_centres(state, orphans);
   // Again from the roots' new centres, which scatter far less than a lone HSQC peak: where
@@ -208,5 +241,7 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   for (const Root& root : state.roots)
     labels.push_back(strip_labelling(state, root.at, root.strip));
   flag_side_chains(state, labels);
-  return make_grouping(state, labels, std::move(offsets));
+  Grouping grouping = make_grouping(state, labels, std::move(offsets));
+  grouping.params = state.context.params;
+  return grouping;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "format_text.h"
+#include "random_stream.h"
 #include "testing/peak_sets.h"
 
 namespace {
@@ -124,4 +125,31 @@ TEST(GroupPeaks, ReferencingOffsetsAreEstimatedAndRemoved) {
   EXPECT_NEAR(grouping.offsets[2].c, 0.45, 1e-9);
   EXPECT_TRUE(grouping.offsets[0].amide_reference);
   EXPECT_TRUE(grouping.offsets[1].carbon_reference);
+}
+
+TEST(GroupPeaks, TolerancesWidenToTheScatterOfTheMatchedPeaksUnlessGiven) {
+  // Forty amides on a grid far apart, their HNCA and HN(CO)CA peaks' 1H scattered normally by
+  // 0.025 ppm (seeded): many beyond the default tolerance of 0.03 ppm, whose three deviations
+  // (0.075) the tolerance is widened to, as they need more than one and a half times it.
+  std::vector<TestResidue> residues;
+  for (int k = 0; k < 40; ++k)
+    residues.push_back(
+        {6.5 + 0.1 * (k % 20), 105.0 + 10.0 * (k / 20), 50.0 + 0.37 * k, no_shift, no_shift});
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, residues, false);
+  RandomStream stream = random_stream(3);
+  for (std::size_t s = 1; s < spectra.size(); ++s)
+    for (SpectrumPeak& peak : spectra[s].peaks) peak.h += 0.025 * random_normal(stream);
+  const Grouping widened = group_peaks(spectra, GroupingParams());
+  EXPECT_GT(widened.params.tol_h, 0.06);
+  EXPECT_LE(widened.params.tol_h, 0.09);  // three times the default at most
+  EXPECT_EQ(widened.params.tol_n, 0.3);   // no scatter in 15N
+  EXPECT_EQ(widened.spins.size(), 40u);
+  GroupingParams given;
+  given.fixed_h = true;
+  const Grouping kept = group_peaks(spectra, given);
+  EXPECT_EQ(kept.params.tol_h, 0.03);
+  int unplaced = 0;
+  for (const PeakPlace& place : kept.places[1]) unplaced += place.spin < 0;
+  EXPECT_GT(unplaced, 5);  // the peaks beyond 0.03 ppm, in no strip of their own
 }

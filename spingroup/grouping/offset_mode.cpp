@@ -32,7 +32,8 @@ double median(std::vector<double> values) {
 }  // namespace
 
 OffsetMode offset_mode(const std::vector<Difference>& differences, double window_a, double window_b,
-                       double tolerance_a, double tolerance_b) {
+                       double tolerance_a, double tolerance_b,
+                       const std::vector<Difference>* nearest) {
   const Axis x = make_axis(window_a, tolerance_a), y = make_axis(window_b, tolerance_b);
   std::vector<int> counts(static_cast<std::size_t>(x.count()) * y.count(), 0);
   for (const Difference& d : differences) {
@@ -78,8 +79,21 @@ OffsetMode offset_mode(const std::vector<Difference>& differences, double window
   }
   OffsetMode mode;
   mode.pairs = static_cast<int>(near);
-  if (mode.pairs < min_offset_pairs) return mode;
-  mode.a = centre_a;
-  mode.b = centre_b;
+  if (mode.pairs >= min_offset_pairs) {
+    mode.a = centre_a;
+    mode.b = centre_b;
+  }
+  std::vector<double> deviations_a, deviations_b;
+  for (const Difference& d : nearest != nullptr ? *nearest : differences)
+    if (std::fabs(d.a - centre_a) <= 2.0 * tolerance_a &&
+        std::fabs(d.b - centre_b) <= 2.0 * tolerance_b) {
+      deviations_a.push_back(std::fabs(d.a - centre_a));
+      deviations_b.push_back(std::fabs(d.b - centre_b));
+    }
+  // The median absolute deviation of a normal scatter is 0.6745 of its deviation.
+  if (deviations_a.size() >= static_cast<std::size_t>(min_offset_pairs)) {
+    mode.spread_a = median(deviations_a) / 0.6745;
+    mode.spread_b = median(deviations_b) / 0.6745;
+  }
   return mode;
 }

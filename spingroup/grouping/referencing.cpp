@@ -11,12 +11,31 @@ SpectrumOffsets amide_offset(const std::vector<SpectrumPeak>& peaks, const Amide
   for (const SpectrumPeak& peak : peaks)
     for (int i : amides_near(reference, peak.h, peak.n, max_offset_h, max_offset_n))
       differences.push_back({peak.h - reference.points[i].h, peak.n - reference.points[i].n});
-  const OffsetMode mode =
+  OffsetMode mode =
       offset_mode(differences, max_offset_h, max_offset_n, params.tol_h, params.tol_n);
+  // The scatter from each peak's nearest amide once the offset is known.
+  std::vector<Difference> nearest;
+  for (const SpectrumPeak& peak : peaks) {
+    const double h = peak.h - mode.a, n = peak.n - mode.b;
+    double best = -1.0;
+    Difference closest;
+    for (int i : amides_near(reference, h, n, 2.0 * params.tol_h, 2.0 * params.tol_n)) {
+      const double dh = (h - reference.points[i].h) / params.tol_h;
+      const double dn = (n - reference.points[i].n) / params.tol_n;
+      if (best < 0.0 || dh * dh + dn * dn < best) {
+        best = dh * dh + dn * dn;
+        closest = {peak.h - reference.points[i].h, peak.n - reference.points[i].n};
+      }
+    }
+    if (best >= 0.0) nearest.push_back(closest);
+  }
+  mode = offset_mode(differences, max_offset_h, max_offset_n, params.tol_h, params.tol_n, &nearest);
   SpectrumOffsets offsets;
   offsets.h = mode.a;
   offsets.n = mode.b;
   offsets.hn_pairs = mode.pairs;
+  offsets.spread_h = mode.spread_a;
+  offsets.spread_n = mode.spread_b;
   return offsets;
 }
 
@@ -57,6 +76,7 @@ void estimate_carbon_offsets(const std::vector<Spectrum>& spectra,
       const OffsetMode mode = offset_mode(differences, max_offset_c, 0.0, params.tol_c, 1.0);
       offsets[s].c = mode.a;
       offsets[s].c_pairs = mode.pairs;
+      offsets[s].spread_c = mode.spread_a;
     }
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/carbon_label.h"
+#include "model/grouping_params.h"
 #include "model/spectrum.h"
 
 // Flags of a spin system, or-ed together.
@@ -49,6 +50,9 @@ struct PeakPlace {
 struct SpectrumOffsets {
   double h = 0.0, n = 0.0, c = 0.0;  // ppm
   int hn_pairs = 0;                  // peak pairs near the 1H, 15N offsets (too few: offsets 0)
+  double spread_h = 0.0;             // scatter of those pairs' 1H differences, ppm
+  double spread_n = 0.0;             // and of their 15N differences, ppm
+  double spread_c = 0.0;             // scatter of the 13C pairs' differences, ppm
   int c_pairs = 0;                   // peak pairs near the 13C offset (too few: offset 0)
   bool amide_reference = false;      // its peaks are the amides others' 1H, 15N are measured
                                      // against (the HSQC)
@@ -56,6 +60,7 @@ struct SpectrumOffsets {
 };
 
 struct Grouping {
+  GroupingParams params;                       // the tolerances used (widened or not)
   std::vector<SpinGroup> spins;                // roots in HSQC order, then no-hsqc roots
   std::vector<std::vector<PeakPlace>> places;  // [spectrum][peak]
   std::vector<SpectrumOffsets> offsets;        // one per spectrum

@@ -9,9 +9,17 @@ struct GroupingParams {
   double tol_h = 0.03;     // ppm: a peak's 1H within this of its amide's (-htol)
   double tol_n = 0.3;      // ppm: its 15N within this (-ntol)
   double tol_c = 0.3;      // ppm: two peaks of one carbon within this of each other (-ctol)
+  bool fixed_h = false;    // tol_h set by the user: never widened from the peaks' scatter
+  bool fixed_n = false;    // the same for tol_n
+  bool fixed_c = false;    // the same for tol_c
   std::uint64_t seed = 1;  // of the random restarts (-seed)
 };
 
 // A position's deviation is taken as a third of its tolerance: a tolerance covers three
 // standard deviations of a peak's scatter.
 inline constexpr double deviations_per_tolerance = 3.0;
+
+// A tolerance the user did not set is widened to cover the scatter the matched peaks show when
+// that needs at least widening_threshold times it, up to max_widening times it.
+inline constexpr double widening_threshold = 1.5;
+inline constexpr double max_widening = 3.0;

@@ -21,6 +21,19 @@ std::string offsets_text(const std::vector<Spectrum>& spectra, const Grouping& g
   return text;
 }
 
+std::string widened_text(const GroupingParams& params, const Grouping& grouping) {
+  std::string parts;
+  const GroupingParams& used = grouping.params;
+  const auto add = [&](const char* nucleus, double asked, double now) {
+    if (now != asked)
+      parts += format_text("%s%s %g to %.3g ppm", parts.empty() ? "" : ", ", nucleus, asked, now);
+  };
+  add("1H", params.tol_h, used.tol_h);
+  add("15N", params.tol_n, used.tol_n);
+  add("13C", params.tol_c, used.tol_c);
+  return parts.empty() ? std::string() : format_text(msg_widened, parts.c_str());
+}
+
 std::string unplaced_text(const std::vector<Spectrum>& spectra, const Grouping& grouping,
                           const std::string& output) {
   std::size_t total = 0, unplaced = 0;

@@ -13,6 +13,10 @@
 // nothing for the reference spectra themselves and for spectra without peaks.
 std::string offsets_text(const std::vector<Spectrum>& spectra, const Grouping& grouping);
 
+// The tolerances grouping widened from those asked (params) to cover the peaks' scatter, one
+// line; empty when none was.
+std::string widened_text(const GroupingParams& params, const Grouping& grouping);
+
 // The count of peaks not placed, per spectrum, naming the output where they are unassigned;
 // empty when every peak was placed.
 std::string unplaced_text(const std::vector<Spectrum>& spectra, const Grouping& grouping,
