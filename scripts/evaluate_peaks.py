@@ -497,7 +497,7 @@ def write_markdown(ev, out, elapsed, project):
                  COVERAGE * 100, MIN_SPINS,
                  ", ".join("%s %d" % (n, ev.skipped[n]) for n in args.sets)), ""]
     if args.every > 1:
-        lines += ["Only every %d-th entry of each fold was run (`--every %d`)." %
+        lines += ["Only one entry in %d of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
     if set(args.assign_levels) != set(args.levels):
         lines += ["spinassign placed the spin systems of the levels %s only (`--assign-levels`); "
@@ -530,13 +530,20 @@ def write_markdown(ev, out, elapsed, project):
                                                                           whole / total), ""]
     lines += ["## How the choices were made", "",
               "The constants of spingroup's strip model (the chance that each experiment shows "
-              "each carbon, the noise cost, the height densities, the clustering moves) were set "
-              "from what real lists show (`../shared/research/peak-lists.md`) and then checked "
-              "on simulated lists of five shared entries (4836, 6051, 16690, 5536, 15381; with "
-              "a simulator of our own, before spinlister -peaks existed) and on the real project "
-              "above: those entries and that project are scored here too, so their figures are "
-              "not blind. Nothing was tuned on spinlister's error levels. Details: "
-              "[spingroup/README.md](../spingroup/README.md).", "",
+              "each carbon, the typical heights, the noise cost) come from what real lists show "
+              "(`../shared/research/peak-lists.md`; the real project's HNCACB strips for the "
+              "heights). Its steps (the clustering moves, the agreement of copies, a CB given its "
+              "CA, the second placement from the strips' centres, the paired moves of the "
+              "overlap descent, the widening of the tolerances) were chosen by looking at the "
+              "grouping of 14 of the entries scored here (4836, 6051, 16690, 5536, 15381, 4974, "
+              "5844, 15000, 15456, 16368, 16570, 16806, 17008, 18569) and of 6524, most with "
+              "spinlister's realistic level and the HSQC, HNCACB and CBCA(CO)NH (the tolerance "
+              "widening also at the harsh level), and at the real project above: those figures "
+              "are not blind, and a step was kept when it helped there. The definition of a "
+              "right grouping was also settled while looking (an amide's spin system by most of "
+              "its peaks, overlapping amides' HSQC peaks interchangeable, an amide without "
+              "carbon peaks right alone). Details: [spingroup/README.md](../spingroup/README.md)"
+              ".", "",
               "![accuracy per protein](peaks_accuracy.png)", "",
               "## Per protein (realistic errors)", "",
               "Grouping right / on the right residue, per set.", "",
