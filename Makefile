@@ -8,14 +8,15 @@
 #                   residues (docs/peaks.md); EVALUATE_PARTS picks some
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 #   make format   - formats every C++ file as .clang-format says; make check-format only checks
+#   make statistics - rebuilds the shipped statistics of data/statistics/ from ../shared/bmrb
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 # Seconds per harness: a long run with make fuzz, a smoke run within make test.
 FUZZ_SECONDS ?= 300
 FUZZ_SMOKE_SECONDS ?= 3
 
-.PHONY: all deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
-	demo install bench evaluate format check-format clean
+.PHONY: all deps browser-deps configure build build-asan build-fuzz test test-normal test-asan test-fuzz fuzz \
+	demo install bench evaluate statistics format check-format clean
 
 all: build
 
@@ -32,10 +33,14 @@ build-asan: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 
-test-normal: build
+# The report's browser test needs Chromium (Debian package chromium); it is skipped without it.
+browser-deps:
+	@scripts/install-deps.sh chromium || echo "Chromium is not installed: the report's browser test is skipped."
+
+test-normal: build browser-deps
 	ctest --test-dir build --output-on-failure -j $(JOBS)
 
-test-asan: build-asan
+test-asan: build-asan browser-deps
 	ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # The harnesses need clang and its libFuzzer runtime (Debian: clang, libclang-rt-14-dev), in a
@@ -80,6 +85,11 @@ evaluate: build
 	$(if $(filter classification,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS))
 	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
 	$(if $(filter peaks,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_peaks.py $(PEAKS_ARGS))
+
+# The shipped statistics (data/statistics/README.md); fails when ../shared/bmrb is absent.
+statistics: configure
+	cmake --build build -j $(JOBS) --target shifttally
+	scripts/make-statistics.sh build/bin
 
 format:
 	@scripts/install-deps.sh clang-format

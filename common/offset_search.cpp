@@ -1,8 +1,13 @@
 #include "offset_search.h"
 
+#include "format_text.h"
+
 namespace {
 
 constexpr double negligible_log = -69.0;  // log(1e-30)
+
+// An offset as it is printed, to 0.01 ppm; adding 0.0 turns a rounded -0.0 into +0.0.
+double shown_offset(double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; }
 
 }  // namespace
 
@@ -31,8 +36,16 @@ void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream) {
   if (offsets.nitrogen_shifts < reref_min_shifts)
     std::fprintf(stderr, msg_reref_few_shifts, offsets.nitrogen_shifts, "nitrogen",
                  reref_min_shifts, "15N");
-  // Adding 0.0 turns a rounded -0.0 into +0.0.
-  const auto shown = [](double ppm) { return std::round(ppm * 100.0) / 100.0 + 0.0; };
-  std::fprintf(line_stream, reref_line, shown(offsets.carbon), shown(offsets.nitrogen),
-               offsets.spin_systems);
+  if (offsets.carbon_at_edge)
+    std::fprintf(stderr, msg_reref_at_edge, "13C", shown_offset(offsets.carbon), -reref_range,
+                 reref_range);
+  if (offsets.nitrogen_at_edge)
+    std::fprintf(stderr, msg_reref_at_edge, "15N", shown_offset(offsets.nitrogen), -reref_range,
+                 reref_range);
+  std::fputs(offsets_line(offsets).c_str(), line_stream);
+}
+
+std::string offsets_line(const ReferencingOffsets& offsets) {
+  return format_text(reref_line, shown_offset(offsets.carbon), shown_offset(offsets.nitrogen),
+                     offsets.spin_systems);
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 // Fewest shifts of a nucleus in the input for an offset to be estimated; with fewer, that
@@ -24,6 +25,9 @@ inline constexpr char reref_line[] =
 inline constexpr char msg_reref_few_shifts[] =
     "Warning: -reref: only %d %s shifts in the input (fewer than %d): the %s offset is taken "
     "as 0.\n";
+inline constexpr char msg_reref_at_edge[] =
+    "Warning: -reref: the %s offset found, %+.2f ppm, lies at the edge of the offsets searched "
+    "(%g to %+g ppm): the true offset may lie beyond; check the referencing of the input.\n";
 
 // Offsets searched, ppm: a grid of reref_grid_step over -reref_range..+reref_range, refined
 // around the best grid point to reref_tolerance. Referencing errors of deposited data are
@@ -44,6 +48,8 @@ struct ReferencingOffsets {
   int spin_systems = 0;     // spin systems with a carbon or nitrogen shift (those estimated from)
   int carbon_shifts = 0;    // 13C shifts in the input
   int nitrogen_shifts = 0;  // 15N shifts in the input
+  bool carbon_at_edge = false;    // the carbon offset was found at the end of the grid searched
+  bool nitrogen_at_edge = false;  // the same for nitrogen
 };
 
 // The likelihood's shape: the terms of group i are first[i] .. first[i + 1] - 1.
@@ -94,7 +100,8 @@ double golden_section(double low, double high, Evaluate evaluate) {
 // fills logs with the log of that nucleus's factor of every term at offset. Each offset is
 // first searched on the grid with the other held (carbon, nitrogen, carbon again: they
 // interact only through the term that explains a group), of equal likelihoods the one nearest
-// 0, then refined around its grid point by golden_section, again in turn, twice.
+// 0, then refined around its grid point by golden_section, again in turn, twice. An offset
+// whose grid point is the first or last of the grid is marked as found at the edge.
 template <class FactorLogs>
 void search_offsets(const OffsetTerms& terms, bool fit_carbon, bool fit_nitrogen,
                     FactorLogs factor_logs, ReferencingOffsets& offsets) {
@@ -153,9 +160,15 @@ void search_offsets(const OffsetTerms& terms, bool fit_carbon, bool fit_nitrogen
   }
   offsets.carbon = fit_carbon ? dc : 0.0;
   offsets.nitrogen = fit_nitrogen ? dn : 0.0;
+  offsets.carbon_at_edge = fit_carbon && (best_c == 0 || best_c == grid - 1);
+  offsets.nitrogen_at_edge = fit_nitrogen && (best_n == 0 || best_n == grid - 1);
 }
 
-// Says offsets: a warning on standard error for each nucleus with too few shifts, then the
-// reref_line on line_stream (a program's report, or standard error where its output has no
-// place for it). Offsets are rounded before printing, so -0.001 ppm reads +0.00.
+// Says offsets: a warning on standard error for each nucleus with too few shifts or whose
+// offset was found at the edge of the range searched (it may lie beyond), then the reref_line on
+// line_stream (a program's report, or standard error where its output has no place for it). Offsets
+// are rounded before printing, so -0.001 ppm reads +0.00.
 void write_offsets(const ReferencingOffsets& offsets, FILE* line_stream);
+
+// The reref_line of offsets, rounded as write_offsets prints it.
+std::string offsets_line(const ReferencingOffsets& offsets);

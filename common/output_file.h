@@ -6,6 +6,8 @@
 // terminal, /dev/null, /dev/full, a pipe) is written in place, since it cannot be replaced.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 
@@ -14,6 +16,8 @@ inline constexpr char msg_output_failed[] = "Error: unable to write file '%s' (%
 inline constexpr char msg_stdout_failed[] = "Error: unable to write the standard output (%s).\n";
 inline constexpr char msg_outputs_one_file[] =
     "Error: the outputs '%s' and '%s' are one file; give each output its own name.\n";
+inline constexpr char msg_output_is_input[] =
+    "Error: the output '%s' is the input '%s'; give the output another name.\n";
 
 struct OutputFile {
   std::string target;       // the file named by the user, as messages name it
@@ -45,6 +49,17 @@ void output_discard(OutputFile& out);
 // place last would silently replace the other. Devices such as /dev/null, written in place,
 // can take any number of outputs.
 bool same_output_file(const std::string& a, const std::string& b);
+
+// Whether writing the output named output would replace the input named input: both name one
+// existing regular file (the same device and inode, symbolic links followed, so a hard link or
+// another path to the file counts). A program checks every output against every input before
+// it writes anything. Devices (/dev/null, /dev/stdin) are never one file with anything.
+// Defined here, so that starsheet, which links none of the toolkit, shares the check.
+inline bool output_names_input(const std::string& output, const std::string& input) {
+  struct stat out, in;
+  return stat(output.c_str(), &out) == 0 && stat(input.c_str(), &in) == 0 && S_ISREG(out.st_mode) &&
+         out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+}
 
 // Flushes standard output. Returns false (errno telling why) when something written to it
 // since the start of the run did not arrive.

@@ -90,6 +90,35 @@ TEST(OutputFile, TwoNamesOfOneFileAreTold) {
     EXPECT_EQ(same_output_file(c.a, c.b), c.same) << c.a << " and " << c.b;
 }
 
+TEST(OutputFile, AnOutputThatNamesAnInputIsTold) {
+  const std::string file = write_temp_file("output_is_input.txt", "input\n");
+  const std::string other = write_temp_file("output_is_input_other.txt", "input\n");
+  const std::string folder = fs::path(file).parent_path().string();
+  const std::string link = file + ".link", hard = file + ".hard";
+  std::remove(link.c_str());
+  std::remove(hard.c_str());
+  ASSERT_EQ(symlink(file.c_str(), link.c_str()), 0);
+  ASSERT_EQ(::link(file.c_str(), hard.c_str()), 0);
+  const std::string missing = folder + "/output_is_input_not_there.txt";
+  std::remove(missing.c_str());
+  const struct {
+    std::string output, input;
+    bool same;
+  } cases[] = {
+      {file, file, true},
+      {link, file, true},  // a symbolic link is followed
+      {file, link, true},
+      {hard, file, true},  // another name of one inode
+      {folder + "/./" + fs::path(file).filename().string(), file, true},
+      {other, file, false},  // the same bytes in another file
+      {missing, file, false},
+      {file, missing, false},
+      {"/dev/null", "/dev/null", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(output_names_input(c.output, c.input), c.same) << c.output << " and " << c.input;
+}
+
 TEST(OutputFile, FailuresAreReportedWithTheirReason) {
   OutputFile full;  // a device is written in place, and this one is always full
   ASSERT_TRUE(output_open(full, "/dev/full"));

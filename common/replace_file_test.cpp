@@ -55,4 +55,20 @@ TEST(ReplaceFile, AFailedWriteLeavesNoTrace) {
   fs::remove_all(parent);
 }
 
+TEST(ReplaceFile, SeveralFilesAllOrNoneReplaced) {
+  const fs::path dir = scratch("replace_files_test");
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string first = (dir / "out.nef").string(), second = (dir / "report.html").string();
+  ASSERT_EQ(replace_files({{first, "old nef\n"}, {second, "old page\n"}}), -1);
+  // The second cannot be written (its folder is missing): the first keeps its old text.
+  EXPECT_EQ(replace_files({{first, "new nef\n"}, {(dir / "no" / "page.html").string(), "x"}}), 1);
+  EXPECT_EQ(contents(first), "old nef\n");
+  ASSERT_EQ(replace_files({{first, "new nef\n"}, {second, "new page\n"}}), -1);
+  EXPECT_EQ(contents(first), "new nef\n");
+  EXPECT_EQ(contents(second), "new page\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+  fs::remove_all(dir);
+}
+
 }  // namespace

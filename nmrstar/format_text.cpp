@@ -20,3 +20,24 @@ std::string format_text(const char* format, ...) {
   va_end(args);
   return text;
 }
+
+std::string tsv_field(std::string_view text) {
+  std::string field;
+  field.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\t')
+      field += "\\t";
+    else if (c == '\n')
+      field += "\\n";
+    else if (c == '\r')
+      field += "\\r";
+    else if (c == '\\')
+      field += "\\\\";
+    else if (byte < 0x20 || byte == 0x7f)
+      field += format_text("\\x%02x", byte);
+    else
+      field += c;
+  }
+  return field;
+}

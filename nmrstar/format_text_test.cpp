@@ -16,4 +16,21 @@ TEST(FormatText, BuildsTheWholeTextAtAnyLength) {
   EXPECT_EQ(text, "file '" + name + "'.\n");
 }
 
+TEST(TsvField, ControlCharactersAndTheBackslashAreEscaped) {
+  const struct {
+    std::string_view text, field;
+  } cases[] = {
+      {"@12", "@12"},
+      {"@1 2", "@1 2"},  // a blank separates no fields
+      {"@1\t2", "@1\\t2"},
+      {"@12\n", "@12\\n"},
+      {"@12\r\n", "@12\\r\\n"},
+      {"a\\t", "a\\\\t"},  // a backslash stays one after the escapes
+      {"a\x01\x7f", "a\\x01\\x7f"},
+      {std::string_view("a\0b", 3), "a\\x00b"},
+      {"\xc3\xa9", "\xc3\xa9"},  // UTF-8 passes
+  };
+  for (const auto& c : cases) EXPECT_EQ(tsv_field(c.text), c.field) << c.text;
+}
+
 }  // namespace

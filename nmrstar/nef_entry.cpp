@@ -1,5 +1,6 @@
 #include "nef_entry.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -94,6 +95,14 @@ std::string_view value_at(const StarItem& loop, std::size_t row, int col) {
   return loop.values[row * loop.tags.size() + static_cast<std::size_t>(col)];
 }
 
+// The linkings NEF defines, and "." (not given).
+bool known_linking(std::string_view linking) {
+  for (std::string_view known :
+       {"start", "end", "middle", "cyclic", "break", "single", "dummy", ".", "?"})
+    if (linking == known) return true;
+  return false;
+}
+
 void read_sequence(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   const char* const names[] = {"chain_code", "sequence_code", "residue_name"};
   const int cols[] = {column(loop, sequence_prefix, names[0]),
@@ -102,10 +111,31 @@ void read_sequence(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   if (has_tag_twice(reader, loop) || !has_keys(reader, loop, sequence_prefix, cols, names, 3))
     return;
   const int linking = column(loop, sequence_prefix, "linking");
-  for (std::size_t r = 0; r < star_row_count(loop); ++r)
-    entry.sequence.push_back({value_at(loop, r, cols[0]), value_at(loop, r, cols[1]),
-                              value_at(loop, r, cols[2]), value_at(loop, r, linking),
-                              loop.row_lines[r]});
+  for (std::size_t r = 0; r < star_row_count(loop); ++r) {
+    NefSequenceRow row{value_at(loop, r, cols[0]), value_at(loop, r, cols[1]),
+                       value_at(loop, r, cols[2]), value_at(loop, r, linking), loop.row_lines[r]};
+    if (!known_linking(row.linking)) {
+      reader.problems.push_back({false, row.line,
+                                 "residue " + std::string(row.chain_code) + " " +
+                                     std::string(row.sequence_code) + " has the unknown linking '" +
+                                     std::string(row.linking) +
+                                     "': read as middle (linked to the residues beside it)"});
+      row.linking = "middle";
+    }
+    entry.sequence.push_back(row);
+  }
+}
+
+// The bytes each value of row r of loop takes in text (written[c] for column c); previous_end
+// is where the token before the row ends, and becomes where the row ends.
+void written_row(std::string_view text, const StarItem& loop, std::size_t r,
+                 std::size_t& previous_end, std::vector<std::string_view>& written) {
+  const std::size_t width = loop.tags.size();
+  written.resize(width);
+  for (std::size_t c = 0; c < width; ++c) {
+    written[c] = written_span(text, loop.values[r * width + c], previous_end);
+    previous_end = end_of(text, written[c]);
+  }
 }
 
 void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
@@ -120,14 +150,10 @@ void read_shifts(StarReader& reader, const StarItem& loop, NefEntry& entry) {
   const int element = column(loop, shift_prefix, "element");
   const int isotope = column(loop, shift_prefix, "isotope_number");
   const std::string_view text = reader.text;
-  const std::size_t width = loop.tags.size();
   std::size_t previous_end = end_of(text, loop.tags.back());
-  std::vector<std::string_view> written(width);
+  std::vector<std::string_view> written;
   for (std::size_t r = 0; r < star_row_count(loop); ++r) {
-    for (std::size_t c = 0; c < width; ++c) {
-      written[c] = written_span(text, loop.values[r * width + c], previous_end);
-      previous_end = end_of(text, written[c]);
-    }
+    written_row(text, loop, r, previous_end, written);
     const auto field = [&](int col) {
       return NefField{value_at(loop, r, col), written[static_cast<std::size_t>(col)]};
     };
@@ -174,7 +200,7 @@ bool is_nef_text(std::string_view text) {
 NefEntry read_nef_entry(std::string_view text) {
   NefEntry entry;
   StarReader reader;
-  star_reader_init(reader, text);
+  star_reader_init(reader, text, StarRules::refuse);
   StarItem item;
   Frame frame;
   int data_blocks = 0;
@@ -206,6 +232,16 @@ NefEntry read_nef_entry(std::string_view text) {
     if (!entry.has_molecular_system && frame_is(frame, molecular_system_category)) {
       entry.has_molecular_system = in_molecular_system = true;
       entry.molecular_system_line = frame.line;
+    } else if (!in_molecular_system && item.kind == StarItemKind::pair &&
+               frame_is(frame, molecular_system_category)) {
+      // Which of two sequences the shifts name could only be guessed.
+      reader.problems.push_back({true, frame.line,
+                                 "a second molecular system (save_" + std::string(frame.name) +
+                                     "; the first is on line " +
+                                     std::to_string(entry.molecular_system_line) +
+                                     "): a NEF file has one"});
+      reader.failed = true;
+      break;
     }
     if (!entry.has_shift_list && frame_is(frame, shift_list_category)) {
       entry.has_shift_list = in_shift_list = true;
@@ -232,4 +268,44 @@ NefEntry read_nef_entry(std::string_view text) {
   entry.problems = std::move(reader.problems);
   entry.failed = reader.failed;
   return entry;
+}
+
+std::vector<NefReference> read_nef_references(std::string_view text) {
+  std::vector<NefReference> references;
+  StarReader reader;
+  star_reader_init(reader, text, StarRules::refuse);
+  StarItem item;
+  int data_blocks = 0;
+  std::vector<std::string_view> written;
+  while (star_next_item(reader, item)) {
+    if (item.kind == StarItemKind::data_block && ++data_blocks > 1) break;
+    if (item.kind != StarItemKind::loop || item.tags.empty()) continue;
+    // The loop's dimensions: its columns <category>.chain_code_K with their partners.
+    const std::string_view first = item.tags[0];
+    const std::string prefix(first.substr(0, first.find('.') + 1));
+    std::vector<std::array<int, 3>> dimensions;
+    for (std::string_view tag : item.tags) {
+      const std::string_view chain = "chain_code_";
+      if (tag.size() <= prefix.size() + chain.size() || tag.substr(0, prefix.size()) != prefix ||
+          tag.substr(prefix.size(), chain.size()) != chain)
+        continue;
+      const std::string_view k = tag.substr(prefix.size() + chain.size());
+      const int code = column(item, prefix, "sequence_code_" + std::string(k));
+      if (code >= 0)
+        dimensions.push_back({column(item, prefix, tag.substr(prefix.size())), code,
+                              column(item, prefix, "residue_name_" + std::string(k))});
+    }
+    if (dimensions.empty()) continue;
+    std::size_t previous_end = end_of(text, item.tags.back());
+    for (std::size_t r = 0; r < star_row_count(item); ++r) {
+      written_row(text, item, r, previous_end, written);
+      const auto field = [&](int col) {
+        if (col < 0) return NefField{".", {}};
+        return NefField{value_at(item, r, col), written[static_cast<std::size_t>(col)]};
+      };
+      for (const std::array<int, 3>& d : dimensions)
+        references.push_back({field(d[0]), field(d[1]), field(d[2]), item.row_lines[r]});
+    }
+  }
+  return references;
 }

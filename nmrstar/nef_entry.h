@@ -44,6 +44,16 @@ struct NefShiftRow {
   std::size_t end;                     // first byte to its last value's last byte
 };
 
+// A residue named in a loop other than the sequence and the shift list: one dimension of a
+// peak (chain_code_1, sequence_code_1, residue_name_1 of _nef_peak), of a restraint, ... A field
+// whose column the loop lacks has an empty written text.
+struct NefReference {
+  NefField chain_code;     // chain, or a spin system's group
+  NefField sequence_code;  // residue's or spin system's code ("45", "@12", "@12-1")
+  NefField residue_name;   // residue name, "." for none
+  long line;               // line on which the row starts
+};
+
 struct NefEntry {
   bool has_molecular_system = false;     // a nef_molecular_system save frame was seen
   long molecular_system_line = 0;        // its first line
@@ -67,6 +77,14 @@ bool is_nef_text(std::string_view text);
 // Reads the molecular system and the first chemical shift list of the first data block of text
 // (frames before any data block count as the first block's). Columns are found by name, in any
 // order. A loop without one of its key columns, or with a tag given twice, keeps no rows and
-// leaves a problem naming the column; so do a second _nef_sequence loop and rows of the wrong
-// length.
+// leaves a problem naming the column; so does a second _nef_sequence loop. A NEF file is read
+// whole or refused (StarRules::refuse): a damaged file (a NUL byte, a loop whose rows do not
+// hold one value per tag, a file cut inside a loop or a save frame) and a second molecular
+// system are fatal problems. A linking that NEF does not define is read as "middle", with a
+// problem saying so.
 NefEntry read_nef_entry(std::string_view text);
+
+// The residues named in the per-dimension columns (chain_code_K, sequence_code_K and
+// residue_name_K) of every loop of the first data block of text, in file order: peaks' and
+// restraints' assignments. text must have been read by read_nef_entry without failing.
+std::vector<NefReference> read_nef_references(std::string_view text);

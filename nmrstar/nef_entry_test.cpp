@@ -167,7 +167,8 @@ TEST(NefEntry, ValuesThatAreNoFiniteNumberReadAsNaN) {
   const NefEntry plus = read_nef_entry(
       "save_nef_chemical_shift_list_1\nloop_\n_nef_chemical_shift.chain_code\n"
       "_nef_chemical_shift.sequence_code _nef_chemical_shift.residue_name\n"
-      "_nef_chemical_shift.atom_name _nef_chemical_shift.value\nA 1 ALA CA +52.5e0\nstop_\n");
+      "_nef_chemical_shift.atom_name _nef_chemical_shift.value\nA 1 ALA CA "
+      "+52.5e0\nstop_\nsave_\n");
   EXPECT_EQ(plus.shifts[0].value, 52.5);
 }
 
@@ -180,6 +181,80 @@ TEST(NefEntry, NefIsKnownByItsFirstTag) {
   EXPECT_FALSE(is_nef_text("data_4974\n_Saveframe_category entry_information\n"));
   EXPECT_FALSE(is_nef_text("data_1\n_Entry.ID 1\n"));
   EXPECT_FALSE(is_nef_text(""));
+}
+
+// A file read whole or refused: what the STAR reader refuses under its refuse rules, and a
+// second molecular system (which of two sequences the shifts name could only be guessed).
+TEST(NefEntry, ADamagedFileOrASecondMolecularSystemIsRefused) {
+  const std::string system =
+      "save_nef_molecular_system\n_nef_molecular_system.sf_category nef_molecular_system\n"
+      "loop_\n_nef_sequence.chain_code _nef_sequence.sequence_code _nef_sequence.residue_name\n"
+      "A 1 ALA\nA 2 GLY\nstop_\nsave_\n";  // lines 1-8
+  const struct {
+    const char* name;
+    std::string text;
+    long line;
+    std::string what;
+  } cases[] = {
+      {"a second molecular system", system + "save_nef_molecular_system_2\n" + system.substr(26), 9,
+       "a second molecular system (save_nef_molecular_system_2; the first is on line 1): a NEF "
+       "file has one"},
+      {"a row one value short",
+       system.substr(0, system.find("A 2")) + "A 2\nA 3 SER\nstop_\nsave_\n", 6,
+       "the loop of line 3 holds 8 values for its 3 tags, not a whole number of rows: a value "
+       "is missing or extra on this row (the next starts inside a line)"},
+      {"a cut inside a loop", system.substr(0, system.find("stop_")), 7,
+       "the file ends inside the loop of line 3 (no stop_): it is cut short"},
+      {"a NUL byte", system + std::string("# \0\n", 4), 9, "a NUL byte (a damaged file)"},
+  };
+  for (const auto& c : cases) {
+    const NefEntry e = read_nef_entry(c.text);
+    EXPECT_TRUE(e.failed) << c.name;
+    ASSERT_FALSE(e.problems.empty()) << c.name;
+    EXPECT_TRUE(e.problems.back().fatal) << c.name;
+    EXPECT_EQ(e.problems.back().line, c.line) << c.name;
+    EXPECT_EQ(e.problems.back().what, c.what) << c.name;
+  }
+}
+
+TEST(NefEntry, AnUnknownLinkingIsReadAsMiddle) {
+  const NefEntry e = read_nef_entry(
+      "save_nef_molecular_system\nloop_\n_nef_sequence.chain_code _nef_sequence.sequence_code\n"
+      "_nef_sequence.residue_name _nef_sequence.linking\n"
+      "A 1 ALA start\nA 2 GLY midle\nA 3 SER .\nA 4 SER end\nstop_\nsave_\n");
+  ASSERT_EQ(e.sequence.size(), 4u);
+  EXPECT_EQ(e.sequence[1].linking, "middle");
+  EXPECT_EQ(e.sequence[2].linking, ".");
+  ASSERT_EQ(e.problems.size(), 1u);
+  EXPECT_FALSE(e.problems[0].fatal);
+  EXPECT_EQ(e.problems[0].line, 6);
+  EXPECT_EQ(e.problems[0].what,
+            "residue A 2 has the unknown linking 'midle': read as middle (linked to the residues "
+            "beside it)");
+}
+
+// Peaks (and restraints) name residues in per-dimension columns; each dimension of each row is
+// one reference, with the bytes its values take.
+TEST(NefEntry, ReferencesAreThePerDimensionAssignmentColumns) {
+  const std::string text =
+      "data_nef_x\nsave_nef_nmr_spectrum_hnca\nloop_\n_nef_peak.peak_id\n"
+      "_nef_peak.position_1 _nef_peak.position_2\n"
+      "_nef_peak.chain_code_1 _nef_peak.sequence_code_1 _nef_peak.residue_name_1\n"
+      "_nef_peak.atom_name_1 _nef_peak.chain_code_2 _nef_peak.sequence_code_2\n"
+      "_nef_peak.atom_name_2\n"
+      "1 8.1 52.0 '#13' @13 . H '#13' @13-1 CA\n"
+      "2 8.2 53.0 A 5 LYS H A 5 CA\n"
+      "stop_\nsave_\n";
+  const std::vector<NefReference> refs = read_nef_references(text);
+  ASSERT_EQ(refs.size(), 4u);
+  EXPECT_EQ(refs[0].chain_code.text, "#13");
+  EXPECT_EQ(refs[0].chain_code.written, "'#13'");
+  EXPECT_EQ(refs[0].sequence_code.text, "@13");
+  EXPECT_EQ(refs[0].residue_name.written, ".");
+  EXPECT_EQ(refs[1].sequence_code.text, "@13-1");
+  EXPECT_TRUE(refs[1].residue_name.written.empty());  // no residue_name_2 column
+  EXPECT_EQ(refs[2].residue_name.text, "LYS");
+  EXPECT_EQ(refs[3].line, 10);
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ NefResidueIndex nef_residue_index(const std::vector<NefSequenceRow>& sequence) {
   // Stable: of two rows with one name, the first stays first and is the one found.
   std::stable_sort(index.keys.begin(), index.keys.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [key, row] : index.keys)
+    if (index.chains.empty() || index.chains.back() != key.first) index.chains.push_back(key.first);
   return index;
 }
 
@@ -71,11 +73,69 @@ NefPlace nef_place(const NefResidueIndex& index, std::string_view chain, std::st
   if (residue >= 0) return {NefOwner::residue, residue, code};
   const bool previous = code.size() > previous_suffix.size() &&
                         code.substr(code.size() - previous_suffix.size()) == previous_suffix;
-  if (!previous) return {NefOwner::spin_system, -1, code};
-  const std::string_view base = code.substr(0, code.size() - previous_suffix.size());
-  const int before = nef_residue_at(index, chain, base);
-  if (before >= 0) return {NefOwner::residue_previous, before, base};
-  return {NefOwner::spin_system_previous, -1, base};
+  const std::string_view base =
+      previous ? code.substr(0, code.size() - previous_suffix.size()) : code;
+  if (previous) {
+    const int before = nef_residue_at(index, chain, base);
+    if (before >= 0) return {NefOwner::residue_previous, before, base};
+  }
+  if (std::binary_search(index.chains.begin(), index.chains.end(), chain) &&
+      base.find('@') == std::string_view::npos)
+    return {NefOwner::missing_residue, -1, base};
+  return {previous ? NefOwner::spin_system_previous : NefOwner::spin_system, -1, base};
+}
+
+std::vector<StarProblem> nef_shift_list_problems(const NefEntry& entry,
+                                                 const NefResidueIndex& index) {
+  std::vector<StarProblem> problems;
+  // Residues the system lacks, in the order of their first rows: row count and first line.
+  std::vector<std::pair<std::pair<std::string_view, std::string_view>, std::pair<int, long>>>
+      missing;
+  std::vector<char> renamed_residue(entry.sequence.size(), 0);
+  int renamed = 0;
+  std::string first_renamed;
+  long first_renamed_line = 0;
+  for (const NefShiftRow& row : entry.shifts) {
+    const NefPlace place = nef_place(index, row.chain_code.text, row.sequence_code.text);
+    if (place.owner == NefOwner::missing_residue) {
+      const std::pair<std::string_view, std::string_view> key{row.chain_code.text, place.code};
+      auto at = std::find_if(missing.begin(), missing.end(),
+                             [&](const auto& m) { return m.first == key; });
+      if (at == missing.end())
+        missing.push_back({key, {1, row.line}});
+      else
+        ++at->second.first;
+    }
+    if (place.owner != NefOwner::residue) continue;
+    const NefSequenceRow& residue = entry.sequence[static_cast<std::size_t>(place.residue)];
+    if (nef_row_residue_name(residue, row) == residue.residue_name ||
+        renamed_residue[static_cast<std::size_t>(place.residue)])
+      continue;
+    renamed_residue[static_cast<std::size_t>(place.residue)] = 1;
+    if (renamed++ == 0) {
+      first_renamed = std::string(row.chain_code.text) + " " + std::string(place.code) + " " +
+                      std::string(row.residue_name.text) + ", " +
+                      std::string(residue.residue_name) + " there";
+      first_renamed_line = row.line;
+    }
+  }
+  for (const auto& [key, count] : missing)
+    problems.push_back({false, count.second,
+                        "residue " + std::string(key.first) + " " + std::string(key.second) +
+                            " of the shift list is not in the molecular system: its " +
+                            std::to_string(count.first) + " row(s) are left out"});
+  if (renamed > 0)
+    problems.push_back(
+        {false, first_renamed_line,
+         std::to_string(renamed) +
+             " residue(s) of the shift list have other names in the molecular system (first: " +
+             first_renamed + "): their atoms are read under the shift list's name"});
+  return problems;
+}
+
+std::string_view nef_row_residue_name(const NefSequenceRow& residue, const NefShiftRow& row) {
+  const std::string_view given = row.residue_name.text;
+  return given == "." || given == "?" || given.empty() ? residue.residue_name : given;
 }
 
 std::vector<std::string_view> star_names_of_nef_atom(std::string_view residue,

@@ -1,7 +1,10 @@
 // How NEF names residues, spin systems and atoms, in our programs' terms. A shift row whose chain
-// and sequence code name a residue of the molecular system is assigned; any other row belongs to
-// an unassigned spin system (commonly chain "@-", own atoms "@12", i-1 atoms "@12-1"; "45-1"
-// holds the i-1 atoms seen from residue 45). NEF atom names map onto our atom lists' names.
+// and sequence code name a residue of the molecular system is assigned; a row that gives a chain
+// of the molecular system and a plain sequence code (no "@") that names none of its residues is
+// assigned to a residue the system lacks (a tag left out of the sequence, a numbering slip),
+// which every program leaves out with a warning; any other row belongs to an unassigned spin
+// system (commonly chain "@-", own atoms "@12", i-1 atoms "@12-1"; "45-1" holds the i-1 atoms
+// seen from residue 45). NEF atom names map onto our atom lists' names.
 #pragma once
 
 #include <string>
@@ -17,6 +20,8 @@ enum class NefOwner {
   residue_previous,      // an atom of the residue before it, seen from that residue ("45-1")
   spin_system,           // an unassigned spin system, its own atom ("@12")
   spin_system_previous,  // an atom of the residue before an unassigned spin system ("@12-1")
+  missing_residue,       // a residue the molecular system lacks ("A 109" beside A 1..108), or
+                         // the one before it ("A 109-1")
 };
 
 struct NefPlace {
@@ -28,8 +33,8 @@ struct NefPlace {
 // The residues of a molecular system by chain and sequence code, for look-ups.
 struct NefResidueIndex {
   std::vector<std::pair<std::pair<std::string_view, std::string_view>, int>>
-      keys;  // sorted
-             // (chain, code) -> index in sequence
+      keys;                              // sorted (chain, code) -> index in sequence
+  std::vector<std::string_view> chains;  // the chain codes, sorted, each once
 };
 
 // The index of sequence (which must outlive it). A residue named twice keeps its first row.
@@ -47,6 +52,19 @@ int nef_residue_at(const NefResidueIndex& index, std::string_view chain, std::st
 // only when what comes before it is not empty and the whole code names no residue ("-1" itself
 // may be a residue's code).
 NefPlace nef_place(const NefResidueIndex& index, std::string_view chain, std::string_view code);
+
+// The warnings every program gives on the shift list of entry (index made from its sequence),
+// with the line of the first row concerned: one for each residue the molecular system lacks
+// (its rows are left out), and one for the residues whose rows give another residue name than
+// the molecular system (their atoms are read under the shift list's name).
+std::vector<StarProblem> nef_shift_list_problems(const NefEntry& entry,
+                                                 const NefResidueIndex& index);
+
+// The residue name under which the atoms of a shift row of a residue are read: the row's own
+// (NEF has the shift list repeat the molecular system's name as a check; where the two differ,
+// the shifts were measured on the residue the shift list names), or the molecular system's
+// where the row gives none (".").
+std::string_view nef_row_residue_name(const NefSequenceRow& residue, const NefShiftRow& row);
 
 // Our atom names (NMR-STAR 2.1 names, as residue_atoms lists them) that NEF atom name nef_atom
 // stands for in residue (a three-letter code):

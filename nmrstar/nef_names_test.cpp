@@ -79,6 +79,12 @@ TEST(NefNames, RowsBelongToResiduesOrSpinSystems) {
       {"C", "45", NefOwner::spin_system, -1, "45"},  // a chain the sequence does not have
       {"C", "45-1", NefOwner::spin_system_previous, -1, "45"},
       {"@-", "-1", NefOwner::spin_system, -1, "-1"},
+      // A plain code in a chain of the sequence that names none of its residues.
+      {"A", "109", NefOwner::missing_residue, -1, "109"},
+      {"B", "1", NefOwner::missing_residue, -1, "1"},
+      {"A", "109-1", NefOwner::missing_residue, -1, "109"},
+      {"A", "@5", NefOwner::spin_system, -1, "@5"},  // CcpNmr's unplaced residue in a chain
+      {"A", "SS@12-1", NefOwner::spin_system_previous, -1, "SS@12"},
   };
   for (const Case& c : cases) {
     const NefPlace place = nef_place(index, c.chain, c.code);
@@ -87,8 +93,6 @@ TEST(NefNames, RowsBelongToResiduesOrSpinSystems) {
     EXPECT_EQ(place.code, c.base) << c.chain << " " << c.code;
   }
 }
-
-}  // namespace
 
 TEST(NefNames, ARepeatedResidueIsFoundWithBothRows) {
   const std::vector<NefSequenceRow> once = {
@@ -100,3 +104,45 @@ TEST(NefNames, ARepeatedResidueIsFoundWithBothRows) {
                                              {"A", "2", "THR", "end", 4}};
   EXPECT_EQ(nef_repeated_residue(nef_residue_index(twice)), std::make_pair(0, 2));
 }
+
+// The warnings every program gives on a shift list: one per residue the molecular system lacks,
+// one for all residues named otherwise than in the molecular system.
+TEST(NefNames, ShiftListProblemsAreSharedByEveryProgram) {
+  const std::string text =
+      "save_nef_molecular_system\n loop_\n _nef_sequence.chain_code _nef_sequence.sequence_code\n"
+      " _nef_sequence.residue_name\n"
+      " A 1 MET\n A 2 SER\n A 3 GLY\n stop_\nsave_\n"
+      "save_nef_chemical_shift_list_1\n loop_\n"
+      " _nef_chemical_shift.chain_code _nef_chemical_shift.sequence_code\n"
+      " _nef_chemical_shift.residue_name _nef_chemical_shift.atom_name _nef_chemical_shift.value\n"
+      " A 1 MET CA 55.1\n"  // line 14
+      " A 2 ALA CA 52.0\n"  // another name
+      " A 2 ALA CB 19.0\n"  // the same residue again: counted once
+      " A 3 . CA 45.0\n"    // no name: no disagreement
+      " A 109 HIS H 8.1\n"  // line 18: not in the molecular system
+      " A 109 HIS N 120.2\n"
+      " A 110-1 . CA 50.2\n"  // the residue before a missing one
+      " @- @1 . H 8.0\n"
+      " stop_\nsave_\n";
+  const NefEntry entry = read_nef_entry(text);
+  ASSERT_FALSE(entry.failed);
+  const std::vector<StarProblem> problems =
+      nef_shift_list_problems(entry, nef_residue_index(entry.sequence));
+  ASSERT_EQ(problems.size(), 3u);
+  EXPECT_EQ(problems[0].line, 18);
+  EXPECT_EQ(problems[0].what,
+            "residue A 109 of the shift list is not in the molecular system: its 2 row(s) are left "
+            "out");
+  EXPECT_EQ(problems[1].line, 20);
+  EXPECT_EQ(problems[1].what,
+            "residue A 110 of the shift list is not in the molecular system: its 1 row(s) are left "
+            "out");
+  EXPECT_EQ(problems[2].line, 15);
+  EXPECT_EQ(problems[2].what,
+            "1 residue(s) of the shift list have other names in the molecular system (first: A 2 "
+            "ALA, SER there): their atoms are read under the shift list's name");
+  EXPECT_EQ(nef_row_residue_name(entry.sequence[1], entry.shifts[1]), "ALA");
+  EXPECT_EQ(nef_row_residue_name(entry.sequence[2], entry.shifts[3]), "GLY");
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "nef_rewrite.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "nef_writer.h"
 
@@ -63,6 +65,13 @@ Replacement replaced_field(std::string_view text, const NefField& field,
 
 std::string rewrite_nef_shifts(std::string_view text, const NefEntry& entry,
                                const std::vector<NefRowEdit>& edits) {
+  return rewrite_nef_assignments(text, entry, edits, {}, {});
+}
+
+std::string rewrite_nef_assignments(std::string_view text, const NefEntry& entry,
+                                    const std::vector<NefRowEdit>& edits,
+                                    const std::vector<NefReference>& references,
+                                    const std::vector<NefRename>& renames) {
   std::vector<Replacement> replacements;
   for (std::size_t i = 0; i < edits.size() && i < entry.shifts.size(); ++i) {
     const NefShiftRow& row = entry.shifts[i];
@@ -75,13 +84,27 @@ std::string rewrite_nef_shifts(std::string_view text, const NefEntry& entry,
       Replacement fields[] = {replaced_field(text, row.chain_code, edit.chain_code),
                               replaced_field(text, row.sequence_code, edit.sequence_code),
                               replaced_field(text, row.residue_name, edit.residue_name)};
-      std::sort(std::begin(fields), std::end(fields),
-                [](const Replacement& a, const Replacement& b) { return a.begin < b.begin; });
       for (Replacement& field : fields) replacements.push_back(std::move(field));
     }
   }
-  // Rows come in text order, and a value takes no blank that the next value needs: the
-  // replacements follow one another without overlapping.
+  std::map<std::pair<std::string_view, std::string_view>, const NefRename*> rename_of;
+  for (const NefRename& rename : renames)
+    rename_of.emplace(
+        std::pair<std::string_view, std::string_view>{rename.chain_code, rename.sequence_code},
+        &rename);
+  for (const NefReference& reference : references) {
+    const auto found = rename_of.find({reference.chain_code.text, reference.sequence_code.text});
+    if (found == rename_of.end()) continue;
+    const NefRename& rename = *found->second;
+    replacements.push_back(replaced_field(text, reference.chain_code, rename.new_chain_code));
+    replacements.push_back(replaced_field(text, reference.sequence_code, rename.new_sequence_code));
+    if (!reference.residue_name.written.empty())
+      replacements.push_back(replaced_field(text, reference.residue_name, rename.new_residue_name));
+  }
+  // A value takes no blank that the next value needs: in text order, the replacements follow
+  // one another without overlapping.
+  std::sort(replacements.begin(), replacements.end(),
+            [](const Replacement& a, const Replacement& b) { return a.begin < b.begin; });
   std::string out;
   out.reserve(text.size());
   std::size_t at = 0;

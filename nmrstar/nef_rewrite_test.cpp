@@ -60,4 +60,35 @@ TEST(NefRewrite, NoEditGivesTheSameText) {
   EXPECT_EQ(rewrite_nef_shifts(before, entry, std::vector<NefRowEdit>(7)), before);
 }
 
+// Renames follow a spin system into the peaks: own and i-1 names become residues, other
+// references (another spin system, an assigned residue) stay byte for byte.
+TEST(NefRewrite, PeaksFollowTheRenamedSpinSystems) {
+  const std::string shifts = header +
+                             "      '#13' @13   .  CA 52.0\n"
+                             "      '#13' @13-1 .  CA 50.0\n"
+                             "   stop_\nsave_\n";
+  const std::string peaks =
+      "save_nef_nmr_spectrum_hnca\n   loop_\n      _nef_peak.peak_id\n"
+      "      _nef_peak.chain_code_1 _nef_peak.sequence_code_1 _nef_peak.residue_name_1\n"
+      "      _nef_peak.atom_name_1\n"
+      "      _nef_peak.chain_code_2 _nef_peak.sequence_code_2 _nef_peak.residue_name_2\n"
+      "      _nef_peak.atom_name_2\n";
+  const std::string before = shifts + peaks +
+                             "      1  '#13'  @13    .  H  '#13'  @13-1  .  CA\n"
+                             "      2  @-     @7     .  H  A      5      LYS  CA\n"
+                             "   stop_\nsave_\n";
+  const NefEntry entry = read_nef_entry(before);
+  ASSERT_FALSE(entry.failed);
+  const std::vector<NefRowEdit> edits = {{NefRowAction::rewrite, "A", "54", "TRP"},
+                                         {NefRowAction::drop, "", "", ""}};
+  const std::vector<NefRename> renames = {{"#13", "@13", "A", "54", "TRP"},
+                                          {"#13", "@13-1", "A", "53", "PRO"}};
+  const std::string after =
+      rewrite_nef_assignments(before, entry, edits, read_nef_references(before), renames);
+  EXPECT_EQ(after, header + "      A     54    TRP CA 52.0\n   stop_\nsave_\n" + peaks +
+                       "      1  A      54     TRP H  A      53     PRO CA\n"
+                       "      2  @-     @7     .  H  A      5      LYS  CA\n"
+                       "   stop_\nsave_\n");
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "star_tokens.h"
 
@@ -15,11 +16,20 @@ struct Token {
   std::string_view text;  // name after data_/save_, the tag, or the value
   long line;
   char delimiter = '\0';  // of a value: ';' text block, '\'' or '"' quotes, '\0' none
+  std::size_t begin = 0;  // byte of the text where the token starts (its quote, if any)
 };
 
-void fail(StarReader& r, long line, const char* what) {
-  r.problems.push_back({true, line, what});
+void fail(StarReader& r, long line, std::string what) {
+  r.problems.push_back({true, line, std::move(what)});
   r.failed = true;
+}
+
+bool refuses_damage(const StarReader& r) { return r.rules == StarRules::refuse; }
+
+// Whether the token at begin is the first thing on its line (blanks before it aside).
+bool starts_line(std::string_view text, std::size_t begin) {
+  while (begin > 0 && (text[begin - 1] == ' ' || text[begin - 1] == '\t')) --begin;
+  return begin == 0 || text[begin - 1] == '\n';
 }
 
 // Skips white space and comments; counts lines. Works on local copies of the position and the
@@ -45,9 +55,8 @@ void skip_blank(StarReader& r) {
   r.line = line;
 }
 
-Token lex(StarReader& r) {
-  if (r.failed) return {tok_end, {}, r.line};
-  skip_blank(r);
+// The token at r.pos, where blanks and comments were skipped.
+Token lex_token(StarReader& r) {
   const std::string_view t = r.text;
   if (r.pos >= t.size()) return {tok_end, {}, r.line};
   const long line = r.line;
@@ -100,11 +109,21 @@ Token lex(StarReader& r) {
   return {tok_value, word, line};
 }
 
+// The next token, with the byte it starts at (after the blanks and comments before it).
+Token lex(StarReader& r) {
+  if (r.failed) return {tok_end, {}, r.line};
+  skip_blank(r);
+  const std::size_t begin = r.pos;
+  Token tok = lex_token(r);
+  tok.begin = begin;
+  return tok;
+}
+
 Token next_token(StarReader& r) {
   if (r.has_pending) {
     r.has_pending = false;
     return {static_cast<TokenKind>(r.pending_kind), r.pending_text, r.pending_line,
-            r.pending_delimiter};
+            r.pending_delimiter, r.pending_begin};
   }
   return lex(r);
 }
@@ -115,6 +134,7 @@ void push_back(StarReader& r, const Token& tok) {
   r.pending_text = tok.text;
   r.pending_line = tok.line;
   r.pending_delimiter = tok.delimiter;
+  r.pending_begin = tok.begin;
 }
 
 void read_loop(StarReader& r, StarItem& item) {
@@ -124,14 +144,43 @@ void read_loop(StarReader& r, StarItem& item) {
     tok = next_token(r);
   }
   std::size_t in_row = 0;
+  // Under StarRules::refuse: whether the first rows each start a line of their own, and the
+  // first row after them that does not (the row before it is the likely damaged one).
+  bool rows_start_lines = true;
+  long damaged_line = 0;
   while (tok.kind == tok_value) {
-    if (in_row == 0) item.row_lines.push_back(tok.line);
+    if (in_row == 0) {
+      const std::size_t row = item.row_lines.size();
+      if (refuses_damage(r) && damaged_line == 0) {
+        const bool at_line_start = starts_line(r.text, tok.begin);
+        if (row < 2)
+          rows_start_lines = rows_start_lines && at_line_start;
+        else if (rows_start_lines && !at_line_start)
+          damaged_line = item.row_lines.back();
+      }
+      item.row_lines.push_back(tok.line);
+    }
     item.values.push_back(tok.text);
     if (++in_row >= item.tags.size()) in_row = 0;
     tok = next_token(r);
   }
   // A loop cut short by a fatal problem is not reported again: it is not returned at all.
   if (r.failed) return;
+  if (refuses_damage(r) && tok.kind == tok_end) {
+    fail(r, tok.line,
+         "the file ends inside the loop of line " + std::to_string(item.line) +
+             " (no stop_): it is cut short");
+    return;
+  }
+  if (refuses_damage(r) && !item.tags.empty() && item.values.size() % item.tags.size() != 0) {
+    fail(r, damaged_line != 0 ? damaged_line : item.row_lines.back(),
+         "the loop of line " + std::to_string(item.line) + " holds " +
+             std::to_string(item.values.size()) + " values for its " +
+             std::to_string(item.tags.size()) + " tags, not a whole number of rows: a value is " +
+             (damaged_line != 0 ? "missing or extra on this row (the next starts inside a line)"
+                                : "missing or extra"));
+    return;
+  }
   if (tok.kind != tok_stop) {
     r.problems.push_back({false, tok.line, "loop without stop_"});
     push_back(r, tok);
@@ -151,9 +200,14 @@ void read_loop(StarReader& r, StarItem& item) {
 
 }  // namespace
 
-void star_reader_init(StarReader& reader, std::string_view text) {
+void star_reader_init(StarReader& reader, std::string_view text, StarRules rules) {
   reader = StarReader{};
   reader.text = text;
+  reader.rules = rules;
+  if (rules != StarRules::refuse) return;
+  if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+    fail(reader, 1 + static_cast<long>(std::count(text.begin(), text.begin() + nul, '\n')),
+         "a NUL byte (a damaged file)");
 }
 
 bool star_next_item(StarReader& r, StarItem& item) {
@@ -169,6 +223,10 @@ bool star_next_item(StarReader& r, StarItem& item) {
     item.line = tok.line;
     switch (tok.kind) {
       case tok_end:
+        if (refuses_damage(r) && !r.failed && !r.frame.empty())
+          fail(r, tok.line,
+               "the file ends inside the save frame save_" + std::string(r.frame) + " of line " +
+                   std::to_string(r.frame_line) + " (no save_): it is cut short");
         return false;
       case tok_data:
         item.kind = StarItemKind::data_block;
@@ -177,6 +235,8 @@ bool star_next_item(StarReader& r, StarItem& item) {
       case tok_save:
         item.kind = tok.text.empty() ? StarItemKind::frame_end : StarItemKind::frame_begin;
         item.name = tok.text;
+        r.frame = tok.text;
+        r.frame_line = tok.line;
         return true;
       case tok_loop:
         item.kind = StarItemKind::loop;

@@ -20,18 +20,33 @@ struct StarProblem {
   std::string what;  // "unterminated quoted value", "loop without stop_", ...
 };
 
+// How the reader treats a damaged file. The NMR-STAR harvests repair what they can and go on
+// (their readings of damaged entries are fixed); a NEF file is a user's own data, for which a
+// repaired reading would be a silently wrong one, so its readers refuse the damage instead.
+enum class StarRules {
+  repair,  // a short last row is dropped, a loop or frame cut by the end of the file ends there
+  refuse,  // fatal as well: a NUL byte; a loop whose values are not a whole number of rows
+           // (where the rows are laid out one to a line, the problem names the line of the row
+           // after which they stop starting lines); a file that ends inside a loop (no stop_)
+           // or a save frame (no save_)
+};
+
 struct StarReader {
-  std::string_view text;              // the whole file
-  std::size_t pos = 0;                // next character to read
-  long line = 1;                      // line of text[pos]
-  std::vector<StarProblem> problems;  // in file order
-  bool failed = false;                // a fatal problem was met; no further items
+  std::string_view text;                // the whole file
+  StarRules rules = StarRules::repair;  // what a damaged file gives
+  std::string_view frame;               // the save frame being read, empty outside one
+  long frame_line = 0;                  // its first line
+  std::size_t pos = 0;                  // next character to read
+  long line = 1;                        // line of text[pos]
+  std::vector<StarProblem> problems;    // in file order
+  bool failed = false;                  // a fatal problem was met; no further items
   // One token of look-ahead.
   bool has_pending = false;
   int pending_kind = 0;
   std::string_view pending_text;
   long pending_line = 0;
   char pending_delimiter = '\0';
+  std::size_t pending_begin = 0;
 };
 
 enum class StarItemKind {
@@ -55,8 +70,10 @@ struct StarItem {
   long line = 0;                         // line on which the item starts
 };
 
-// Starts reading text (which must outlive the reader and its items).
-void star_reader_init(StarReader& reader, std::string_view text);
+// Starts reading text (which must outlive the reader and its items) under rules. With
+// StarRules::refuse a NUL byte anywhere in text is a fatal problem at once.
+void star_reader_init(StarReader& reader, std::string_view text,
+                      StarRules rules = StarRules::repair);
 
 // Reads the next item into item (its vectors are reused). Returns false at the end of the file
 // or after a fatal problem (see reader.problems).

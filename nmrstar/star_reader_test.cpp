@@ -9,9 +9,9 @@
 namespace {
 
 // A compact dump of everything the reader gives, for whole-file comparisons.
-std::string dump(std::string_view text) {
+std::string dump(std::string_view text, StarRules rules = StarRules::repair) {
   StarReader reader;
-  star_reader_init(reader, text);
+  star_reader_init(reader, text, rules);
   StarItem item;
   std::string out;
   while (star_next_item(reader, item)) {
@@ -101,6 +101,48 @@ TEST(StarReader, ProblemsAreReportedWithTheirLine) {
   EXPECT_EQ(dump("1 2 3\n_A.x 4\n"), "_A.x=[4]\nwarning 1: value without a tag\n");
   EXPECT_EQ(dump("_A.x\n_A.y\n_A.z\n1 2 3\n"),
             "warning 1: tag without a value\nwarning 4: value without a tag\n");
+}
+
+// What a NEF reader refuses (StarRules::refuse) and the repairs the NMR-STAR harvests keep.
+TEST(StarReader, DamageIsRefusedUnderTheRefuseRules) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string repaired;  // the dump under StarRules::repair
+    std::string refused;   // under StarRules::refuse
+  } cases[] = {
+      {"a row one value short, rows one to a line",
+       "save_x\nloop_\n_A.x\n_A.y\n1 2\n3 4\n5\n7 8\nstop_\nsave_\n",
+       "save:x\nloop _A.x _A.y: [1] [2] [3] [4] [5] [7]\nend-save\n"
+       "warning 8: last row of a loop has fewer values than tags: row ignored\n",
+       "save:x\nFATAL 7: the loop of line 2 holds 7 values for its 2 tags, not a whole number of "
+       "rows: a value is missing or extra on this row (the next starts inside a line)\n"},
+      {"a row one value long, rows not laid out by line", "loop_ _A.x _A.y 1 2 3 4 5\nstop_\n",
+       "loop _A.x _A.y: [1] [2] [3] [4]\n"
+       "warning 1: last row of a loop has fewer values than tags: row ignored\n",
+       "FATAL 1: the loop of line 1 holds 5 values for its 2 tags, not a whole number of rows: a "
+       "value is missing or extra\n"},
+      {"two rows on one line are no damage", "loop_\n_A.x\n_A.y\n1 2\n3 4\n5 6 7 8\nstop_\n",
+       "loop _A.x _A.y: [1] [2] [3] [4] [5] [6] [7] [8]\n",
+       "loop _A.x _A.y: [1] [2] [3] [4] [5] [6] [7] [8]\n"},
+      {"a file cut inside a loop", "save_x\nloop_\n_A.x\n_A.y\n1 2\n3 4\n",
+       "save:x\nloop _A.x _A.y: [1] [2] [3] [4]\nwarning 7: loop without stop_\n",
+       "save:x\nFATAL 7: the file ends inside the loop of line 2 (no stop_): it is cut short\n"},
+      {"a file cut inside a save frame", "data_d\nsave_x\n_A.x 1\n", "data:d\nsave:x\n_A.x=[1]\n",
+       "data:d\nsave:x\n_A.x=[1]\nFATAL 4: the file ends inside the save frame save_x of line 2 "
+       "(no save_): it is cut short\n"},
+      {"a loop without stop_ before save_ is repaired either way",
+       "save_x\nloop_\n_A.x\n1\nsave_\n",
+       "save:x\nloop _A.x: [1]\nend-save\nwarning 5: loop without stop_\n",
+       "save:x\nloop _A.x: [1]\nend-save\nwarning 5: loop without stop_\n"},
+      {"a NUL byte", std::string("_A.x 1\n_A.y 2\n_A.z a\0b\n", 22),
+       std::string("_A.x=[1]\n_A.y=[2]\n_A.z=[a\0b]\n", 29),
+       "FATAL 3: a NUL byte (a damaged file)\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dump(c.text), c.repaired) << c.name;
+    EXPECT_EQ(dump(c.text, StarRules::refuse), c.refused) << c.name;
+  }
 }
 
 TEST(StarReader, LoopRowsKnowTheirLines) {

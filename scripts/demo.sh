@@ -12,11 +12,13 @@
 #   5. the summary scores each method against the truth;
 #   6. spinlister -nef simulates the held-out entry's spin systems as triple-resonance
 #      experiments give them (own and i-1 CA/CB with H and N, some noise) and spinassign
-#      places them on the sequence, scored against the simulator's truth;
+#      places them on the sequence, scored against the simulator's truth, and writes its
+#      report (report.html, one page to open in any browser);
 #   7. from peak lists: spinlister -peaks simulates the HSQC, HNCACB and CBCA(CO)NH peak lists
 #      of the held-out entry as a spectroscopist would pick them (realistic errors), spingroup
-#      groups the peaks into spin systems and spinassign places those, scored against the
-#      simulator's truth (each amide's HSQC peak).
+#      groups the peaks into spin systems and spinassign places those with the statistics
+#      shipped with the programs (as for your own lists), scored against the simulator's truth
+#      (each amide's HSQC peak).
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -74,7 +76,7 @@ awk '$1 ~ /^#/ || $2 == "H" || $2 == "N" || $2 == "CA" || $2 == "CB"' \
   -truth truth_nef.tsv "$entries/$held_out"
 start=$(date +%s.%N)
 "$bin/spinassign" -sf stats_backbone.txt -af "$root/examples/atoms_backbone.in" \
-  -o assigned.nef spin_systems.nef >assignment.tsv
+  -o assigned.nef -html report.html spin_systems.nef >assignment.tsv
 end=$(date +%s.%N)
 awk -F'\t' -v seconds="$(awk "BEGIN{print $end-$start}")" '
   NR == FNR { truth[$1] = $3; next }
@@ -87,8 +89,7 @@ echo "From peak lists (HSQC, HNCACB, CBCA(CO)NH, realistic errors) to assigned r
   "$entries/$held_out"
 start=$(date +%s.%N)
 "$bin/spingroup" -o spins_from_peaks.nef peaks.nef >spin_systems.tsv 2>spingroup.log
-"$bin/spinassign" -sf stats_backbone.txt -af "$root/examples/atoms_backbone.in" \
-  -o assigned_from_peaks.nef spins_from_peaks.nef >assignment_from_peaks.tsv
+"$bin/spinassign" -o assigned_from_peaks.nef spins_from_peaks.nef >assignment_from_peaks.tsv
 end=$(date +%s.%N)
 # Each amide's HSQC peak (truth) -> its spin system (the HSQC peaks' labels in spingroup's
 # file) -> its residue (spinassign's table).
@@ -123,6 +124,11 @@ echo "  sequence.txt                             the held-out protein's sequence
 echo "  table_syn12.tsv                          shift table of the held-out entry (starsheet)"
 echo "  spin_systems.nef, truth_nef.tsv          simulated spin systems and their truth (spinlister -nef)"
 echo "  assignment.tsv, assigned.nef             their placement on the sequence (spinassign)"
+echo "  report.html                              the placement's report, one page (spinassign -html)"
 echo "  peaks.nef, truth_peaks.tsv               simulated peak lists and their truth (spinlister -peaks)"
 echo "  spin_systems.tsv, spins_from_peaks.nef   the peaks grouped into spin systems (spingroup)"
 echo "  assignment_from_peaks.tsv, assigned_from_peaks.nef   those placed on the sequence (spinassign)"
+echo
+echo "The assignment report, to open in a browser: $out/report.html"
+echo "Your own NEF file, with the statistics shipped with the programs: $bin/spinassign -html report.html your.nef > table.tsv"
+echo "Your own peak lists: $bin/spingroup -o spins.nef peaks.nef > spin_systems.tsv, then spinassign on spins.nef"

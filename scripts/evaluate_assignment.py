@@ -21,9 +21,16 @@ measure the data bank, not the program. Writes docs/assignment.md with the
 figures per data set and per protein, a picture of the accuracy per protein and a calibration
 plot of the confidence.
 
+--statistics PREFIX places every fold with one fixed statistics file, PREFIX.txt (and
+PREFIX.helix, .strand, .coil for -ss), such as the shipped data/statistics/backbone, in place of
+the training folds': not a cross-validation when its entries include the test entries (it measures how much
+that overlap flatters the file). --training FILE restricts the training folds to the entry files
+FILE names (one per line), to compare harvests on the same test entries.
+
 Usage: scripts/evaluate_assignment.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR]
                                       [--jobs N] [--sets cacb,drop10,withC] [--every K]
                                       [--variants "cacb -ss;cacb 13C -reref;..."]
+                                      [--statistics PREFIX] [--training FILE]
 """
 import argparse
 import collections
@@ -46,7 +53,7 @@ SETS = {
 }
 # The option rows: a data set, then spinassign's options, "13C" first for the copies of the
 # entries with CARBON_MOVE ppm on every 13C shift.
-VARIANTS = ("cacb -ss;drop10 -ss;cacb -reref;cacb -ss -reref;cacb 13C;cacb 13C -reref;"
+VARIANTS = ("cacb -ss;drop10 -ss;withC -ss;cacb -reref;cacb -ss -reref;cacb 13C;cacb 13C -reref;"
             "cacb 13C -ss -reref")
 CARBON_MOVE = 1.5
 # Share of an entry's spin systems that must carry the data set's carbons, and the fewest spin
@@ -141,6 +148,10 @@ class Evaluation:
         self.folds = [entries[i::args.folds] for i in range(args.folds)]
         self.entries = entries
         self.work = tempfile.mkdtemp(prefix="evaluate-assignment-")
+        self.training = None  # entry files the training folds may use; None for all
+        if args.training:
+            with open(args.training) as f:
+                self.training = {line.strip() for line in f if line.strip()}
         self.variants = [Variant(name, (), False) for name in args.sets] + [
             v for v in args.variants if v.set in args.sets]
         self.results = {v: [] for v in self.variants}
@@ -148,19 +159,24 @@ class Evaluation:
         self.lines = {name: [] for name in args.sets}  # (confidence, correct) per spin system
 
     def statistics(self, k, test):
+        """The statistics file and the prefix of its class files (-ss)."""
+        if self.args.statistics:
+            return self.args.statistics + ".txt", self.args.statistics
         path = os.path.join(self.work, "stats_%d.txt" % k)
-        listing = "".join(e + "\n" for e in self.entries if e not in test)
+        listing = "".join(e + "\n" for e in self.entries
+                          if e not in test and (self.training is None or e in self.training))
         result = subprocess.run([os.path.join(self.args.bin, "shifttally"), "-verb", "0", "-i",
                                  BACKBONE, "-o", path, "-bd", self.args.entries, "-ss", path],
                                 input=listing.encode(), stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE)
         if result.returncode != 0:
             sys.exit("shifttally failed:\n" + result.stderr.decode(errors="replace"))
-        return path
+        return path, path
 
-    def one(self, name, k, entry, stats, atoms_file):
+    def one(self, name, k, entry, statistics, atoms_file):
         """Simulates, places and scores one entry of one data set; None when it takes no part."""
         _, own, drop = SETS[name]
+        stats, classes = statistics
         base = os.path.join(self.work, "%s_%s" % (name, entry[:-4]))
         whole = base + "_whole" if drop > 0 else base  # the same spin systems, nothing dropped
         for path, fraction in sorted({(whole, 0.0), (base, drop)}):
@@ -188,7 +204,7 @@ class Evaluation:
                 if not os.path.exists(nef):
                     carbons_moved(base + ".nef", nef, CARBON_MOVE)
             options = [o for option in variant.options
-                       for o in (["-ss", stats] if option == "-ss" else [option])]
+                       for o in (["-ss", classes] if option == "-ss" else [option])]
             start = time.time()
             placed = run([os.path.join(self.args.bin, "spinassign"), "-sf", stats, "-af", BACKBONE]
                          + options + [nef])
@@ -285,13 +301,23 @@ def write_markdown(ev, out, elapsed):
              "cross-validation over the %d NMR-STAR 2.1 entries of `%s`. Statistics from the "
              "training folds (shifttally, backbone atom list); the test entries' spin systems "
              "simulated by `spinlister -nef -noise %s -seed %s` with the data set's atoms; one "
-             "`spinassign` run per entry and data set with its defaults. A spin system is right "
+             "`spinassign` run per entry and data set with its defaults for a statistics file of "
+             "one's own (no `-ss`; with the shipped statistics `-ss` is on, the `-ss` rows). A "
+             "spin system is right "
              "when the table puts it on its true residue; unassigned counts as wrong. An entry "
              "takes part when, before any copy is dropped, at least %d%% of its spin systems "
              "carry the data set's carbons (CA, CB except for glycine, C for withC), and it has "
              "at least %d spin systems and one for at least a quarter of its residues."
              % (args.folds, len(ev.entries), os.path.relpath(args.entries, ROOT), NOISE, SEED,
                 args.coverage * 100, MIN_SPINS), ""]
+    if args.statistics:
+        lines += ["**Not cross-validated:** every fold placed with the fixed statistics `%s.txt` "
+                  "and its class files (`--statistics`), whose entries may include the test "
+                  "entries." %
+                  args.statistics, ""]
+    if args.training:
+        lines += ["Training folds restricted to the entries of `%s` (`--training`)." %
+                  args.training, ""]
     if args.every > 1:
         lines += ["Only every %d-th entry of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
@@ -375,7 +401,14 @@ def main():
     parser.add_argument("--variants", default=VARIANTS,
                         help="option rows, separated by ';': a data set, '13C' for the entries "
                         "moved in 13C, then spinassign options (-ss, -reref); '' for none")
+    parser.add_argument("--statistics", default="",
+                        help="prefix of one statistics file, PREFIX.txt, and its -ss class files "
+                        "for every fold instead of the training folds' (not a cross-validation)")
+    parser.add_argument("--training", default="",
+                        help="file naming the entry files the training folds may use")
     args = parser.parse_args()
+    if args.statistics:
+        args.statistics = os.path.abspath(args.statistics)
     args.entries = os.path.abspath(args.entries)
     args.sets = args.sets.split(",")
     args.variants = [parse_variant(v) for v in args.variants.split(";") if v.strip()]

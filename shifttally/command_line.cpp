@@ -150,15 +150,26 @@ void process_command_line(int argc, char** argv, TallyParams& params) {
   }
 }
 
+std::vector<std::string> output_files(const TallyParams& params) {
+  std::vector<std::string> outputs = {params.out_fname};
+  if (params.structure_prefix)
+    for (int k = 0; k < structure_count; ++k)
+      outputs.push_back(structure_file_name(*params.structure_prefix, k));
+  if (params.plcc) outputs.push_back(latex_fname);
+  return outputs;
+}
+
 void check_parameters(const TallyParams& params, char** argv) {
   if (params.BMRB_dir.empty()) fail_with_usage(params, argv, level_always, msg_bmrb_dir_mandatory);
+  const std::vector<std::string> outputs = output_files(params);
+  // An output that is the atom list would replace it with statistics.
+  for (const std::string& output : outputs)
+    if (output_names_input(output, params.in_fname))
+      fail_with_usage(params, argv, level_always, msg_output_is_input, output.c_str(),
+                      params.in_fname.c_str());
   // With -ss a run writes up to five files; two of them under one name would leave only the
   // one put in place last, and the other output would be lost without a word.
   if (!params.structure_prefix) return;
-  std::vector<std::string> outputs = {params.out_fname};
-  for (int k = 0; k < structure_count; ++k)
-    outputs.push_back(structure_file_name(*params.structure_prefix, k));
-  if (params.plcc) outputs.push_back(latex_fname);
   for (std::size_t i = 0; i < outputs.size(); ++i)
     for (std::size_t j = i + 1; j < outputs.size(); ++j)
       if (same_output_file(outputs[i], outputs[j]))

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct TallyParams {
   int verbosity;          // 0 quiet, 1 errors, 2 errors + warnings, 3 the same (-verb)
@@ -31,6 +32,11 @@ void print_usage(FILE* stream, char** argv);
 // and the usage text on standard error, filtered by the verbosity in force at that moment).
 void process_command_line(int argc, char** argv, TallyParams& params);
 
+// Every file the run writes: the statistics file (-o), the three files of -ss, the chart of
+// -plcc.
+std::vector<std::string> output_files(const TallyParams& params);
+
 // Ends the run with status 1 ("BMRB directory is mandatory" and the usage text, at every
-// verbosity) when BMRB_dir is empty; otherwise returns.
+// verbosity) when BMRB_dir is empty, and (the error and the usage text, at every verbosity)
+// when an output is the atom list or, with -ss, two outputs are one file; otherwise returns.
 void check_parameters(const TallyParams& params, char** argv);

@@ -12,6 +12,7 @@
 
 #include "atom_list.h"
 #include "atoms.h"
+#include "command_line.h"
 #include "diagnostics.h"
 #include "guarded.h"
 #include "harvest_star3.h"
@@ -19,6 +20,7 @@
 #include "line_reader.h"
 #include "messages.h"
 #include "nmrstar3_shifts.h"
+#include "output_file.h"
 #include "progress.h"
 #include "star_reader.h"
 
@@ -255,6 +257,13 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
   HarvestScratch scratch;
   prepare_harvest(data, scratch);
   std::set<std::pair<dev_t, ino_t>> seen;  // the files read so far
+  // The outputs that exist already: an entry that is one of them would be replaced by it.
+  std::vector<std::pair<std::pair<dev_t, ino_t>, std::string>> outputs;
+  for (const std::string& output : output_files(params)) {
+    struct stat info {};
+    if (stat(output.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+      outputs.push_back({{info.st_dev, info.st_ino}, output});
+  }
   int entries_read = 0;
   // The list is read whole first: the progress line counts the entries read of those listed.
   const std::vector<std::string> names = read_entry_names(list);
@@ -279,6 +288,10 @@ int get_data(TallyData& data, const TallyParams& params, FILE* list) {
       progress_entry_done(progress, 0.0);
       continue;
     }
+    for (const auto& [identity, output] : outputs)
+      if (identity == file_identity(fp))
+        tally_fail(params.verbosity, level_always, msg_output_is_input, output.c_str(),
+                   scratch.path.c_str());
     if (!seen.insert(file_identity(fp)).second) {
       tally_say(params.verbosity, level_warnings, stderr, msg_entry_repeated, scratch.path.c_str());
       GUARDED_CLOSE(fp, "fp");

@@ -73,7 +73,9 @@ void prepare_harvest(TallyData& data, HarvestScratch& scratch);
 // entries and a file listed again are skipped with a warning. Returns the number of entries
 // harvested. Throws InputError (input_error.h) when the list or an entry cannot be read, when a
 // shift loop has no "stop_" before the end of its file and when a 2.1 entry is cut short: the
-// shifts read may already count, so the run must end. REQUIRES: init_htbl has run.
+// shifts read may already count, so the run must end. An entry that is one of the run's output
+// files (output_files) ends the run at once (msg_output_is_input, at every verbosity): writing
+// the statistics would replace it. REQUIRES: init_htbl has run.
 int get_data(TallyData& data, const TallyParams& params, FILE* list = stdin);
 
 // What harvest_entry made of a file.

@@ -17,6 +17,7 @@
 #include "options.h"
 #include "output/assigned_nef.h"
 #include "output/assignment_table.h"
+#include "output/html_report.h"
 #include "output/sparky_lists.h"
 #include "output_file.h"
 #include "program_name.h"
@@ -42,14 +43,28 @@ void warn_about_surplus(const NefInput& input) {
 }
 
 // -reref: estimates the offsets of input's spin systems, says them on standard error (with a
-// warning for a nucleus with too few shifts) and subtracts them from spins.
-void rereference(const ShiftStatistics& statistics, const StructureStatistics* structure,
-                 const NefInput& input, const AssignOptions& options,
-                 std::vector<SpinSystemShifts>& spins) {
+// warning for a nucleus with too few shifts) and subtracts them from spins; returns them.
+ReferencingOffsets rereference(const ShiftStatistics& statistics,
+                               const StructureStatistics* structure, const NefInput& input,
+                               const AssignOptions& options, std::vector<SpinSystemShifts>& spins) {
   const ReferencingOffsets offsets =
       estimate_offsets(statistics, structure, input.spins, input.sequence, options.energy);
   write_offsets(offsets, stderr);
   subtract_offsets(spins, statistics, offsets);
+  return offsets;
+}
+
+// The -html report of the run, its settings with the offsets -reref found.
+std::string report_text(const NefInput& input, const std::vector<SpinOutcome>& outcomes,
+                        const AssignOptions& options, const ReferencingOffsets* offsets) {
+  ReportContext context{options.nef_fname, report_settings(options), options.energy.noise_c};
+  if (offsets != nullptr) {
+    std::string line = offsets_line(*offsets);  // "# referencing offsets: C ...\n"
+    line = line.substr(line.find(": ") + 2);
+    line.pop_back();
+    context.settings.push_back({"referencing offsets subtracted", line});
+  }
+  return html_report(input, outcomes, context);
 }
 
 // -sparky: the input's spectra, read before the search so that a fault stops the run before
@@ -114,7 +129,15 @@ int main(int argc, char** argv) {
     std::fputs((command.message + usage_text(name)).c_str(), stderr);
     return 1;
   }
-  const AssignOptions& options = command.options;
+  AssignOptions options = command.options;
+  if (const std::string error = apply_shipped_defaults(options); !error.empty()) {
+    std::fputs(error.c_str(), stderr);
+    return 1;
+  }
+  if (const std::string error = input_error(options); !error.empty()) {
+    std::fputs((error + usage_text(name)).c_str(), stderr);
+    return 1;
+  }
 
   const StatisticsRead statistics = read_shift_statistics(options.stats_fname, options.atoms_fname);
   if (!statistics.error.empty()) {
@@ -144,7 +167,9 @@ int main(int argc, char** argv) {
   if (!read_spectra(options, text, spectra)) return 1;
   warn_about_surplus(input);
   std::vector<SpinSystemShifts> spins = input.spins;
-  if (options.reref) rereference(statistics.statistics, by_structure, input, options, spins);
+  ReferencingOffsets offsets;
+  if (options.reref)
+    offsets = rereference(statistics.statistics, by_structure, input, options, spins);
 
   Progress progress;
   if (isatty(fileno(stderr))) progress.stream = stderr;
@@ -161,14 +186,21 @@ int main(int argc, char** argv) {
 
   std::fputs(assignment_table(input, outcomes).c_str(), stdout);
   if (stdout_status(0) != 0) return 1;
-  if (!options.output_fname.empty() &&
-      !replace_file(options.output_fname, assigned_nef_text(text, input, outcomes))) {
-    std::fprintf(stderr, msg_cannot_write, options.output_fname.c_str());
+  // The NEF file and the report are written whole before either replaces an earlier one.
+  std::vector<FileText> files;
+  if (!options.output_fname.empty())
+    files.push_back({options.output_fname,
+                     assigned_nef_text(text, input, outcomes, options.output_min_confidence)});
+  if (!options.html_fname.empty())
+    files.push_back({options.html_fname,
+                     report_text(input, outcomes, options, options.reref ? &offsets : nullptr)});
+  if (const int failed = replace_files(files); failed >= 0) {
+    std::fprintf(stderr, msg_cannot_write, files[failed].path.c_str());
     return 1;
   }
   if (!options.sparky_dir.empty() &&
-      !write_sparky_files(options.sparky_dir,
-                          assigned_sparky_files(spectra.lists, input, outcomes)))
+      !write_sparky_files(options.sparky_dir, assigned_sparky_files(spectra.lists, input, outcomes,
+                                                                    options.output_min_confidence)))
     return 1;
   return 0;
 }

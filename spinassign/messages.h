@@ -6,29 +6,46 @@
 
 inline constexpr char spinassign_release[] = "1.0";
 
-// Usage, filled with the program name and the defaults of -noise, -runs, -steps and -seed.
+// Usage, filled with the program name and the defaults of -o-min, -noise, -runs, -steps and
+// -seed.
 inline constexpr char msg_usage[] =
-    "\nUsage: %s -sf stats_file -af atom_list [options] input.nef > table.tsv\n\n"
+    "\nUsage: %s [-sf stats_file] [-af atom_list] [options] input.nef > table.tsv\n\n"
     "  Places every unassigned spin system of a NEF file on the residue of the molecular\n"
     "  system it belongs to (sequential assignment), from its own shifts, the copies of\n"
     "  the preceding residue's shifts (sequence codes @12 and @12-1) and the links these\n"
     "  copies make with other spin systems. Residues the file already assigns stay where\n"
     "  they are. Writes one line per input spin system, in input order:\n"
     "  spin system, chain, sequence code, residue name, confidence, status\n"
-    "  (confident, tentative, unassigned or fixed) and alternatives with their shares.\n\n"
+    "  (confident, tentative, unassigned or fixed) and alternatives with their shares.\n"
+    "  Without -sf, -ss and -af it uses the statistics and atom list shipped with the\n"
+    "  programs (share/nmr_assign_suite/ beside their bin folder, or the source tree).\n\n"
     "  Options:\n\n"
-    "    -sf file      : statistics file written by shifttally (mandatory).\n\n"
-    "    -af file      : atom list, as for spintype (mandatory).\n\n"
-    "    -o file       : write the input NEF file with each placed spin system's own\n"
-    "                    shifts under its residue and its i-1 copies left out.\n\n"
+    "    -sf file      : statistics file written by shifttally (default: the shipped\n"
+    "                    backbone statistics, statistics/backbone.txt, harvested from\n"
+    "                    198 BMRB entries).\n\n"
+    "    -af file      : atom list, as for spintype (default: the shipped backbone list,\n"
+    "                    atoms_backbone.in).\n\n"
+    "    -o file       : write the input NEF file with each placed spin system's shifts\n"
+    "                    and peaks under its residue (its i-1 copies under the residue\n"
+    "                    before when that one holds no spin system, else left out).\n\n"
+    "    -o-min C      : confidence from which a placement is written to -o (0 to 1,\n"
+    "                    default %g: the confident ones); the others stay unassigned.\n\n"
     "    -sparky dir   : write each peak list of the input NEF file as an assigned\n"
     "                    Sparky list, dir/NAME.list (NAME the spectrum's frame name\n"
-    "                    without nef_nmr_spectrum_): peaks of placed spin systems\n"
-    "                    labelled with their residues, the others ?.\n\n"
+    "                    without nef_nmr_spectrum_): peaks of the placements -o\n"
+    "                    writes labelled with their residues, the others ?.\n\n"
+    "    -html file    : write the assignment report, one self-contained HTML page: the\n"
+    "                    sequence with each residue's spin system coloured by status,\n"
+    "                    the links between neighbours, the alternatives, the spin\n"
+    "                    systems left unassigned and the settings.\n\n"
     "    -ss prefix    : statistics by secondary structure, the files prefix.helix,\n"
     "                    prefix.strand and prefix.coil of 'shifttally -ss prefix':\n"
     "                    shifts with a carbon among them are scored under the three,\n"
-    "                    each residue type weighing them by its share of residues.\n\n"
+    "                    each residue type weighing them by its share of residues\n"
+    "                    (default: the shipped class files statistics/backbone.* when\n"
+    "                    -sf is not given either; none with a -sf of your own).\n\n"
+    "    -noss         : place without statistics by secondary structure (not the\n"
+    "                    shipped ones either).\n\n"
     "    -reref        : estimate one 13C and one 15N referencing offset for the whole\n"
     "                    input, say them on standard error and subtract them before\n"
     "                    placing (protons untouched).\n\n"
@@ -44,11 +61,11 @@ inline constexpr char msg_usage[] =
 inline constexpr char msg_unknown_tag[] = "Error: unknown tag: '%s'\n";
 inline constexpr char msg_no_input[] = "Error: no NEF file given.\n";
 inline constexpr char msg_two_inputs[] = "Error: only one NEF file can be given ('%s' and '%s').\n";
-inline constexpr char msg_missing_stats[] =
-    "Error: -sf stats_file and -af atom_list are mandatory.\n";
+inline constexpr char msg_ss_and_noss[] = "Error: -ss and -noss cannot be given together.\n";
 inline constexpr char msg_bad_noise[] =
     "Error: -noise takes two deviations in ppm from above 0 to 10, C,H (for example 0.2,0.02), "
     "not '%s'.\n";
+inline constexpr char msg_bad_o_min[] = "Error: -o-min takes a confidence from 0 to 1, not '%s'.\n";
 inline constexpr char msg_bad_count[] = "Error: %s takes a whole number from 1 to %d, not '%s'.\n";
 inline constexpr char msg_bad_seed[] =
     "Error: -seed takes a whole number from 0 to 18446744073709551615, not '%s'.\n";

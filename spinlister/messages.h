@@ -125,15 +125,9 @@ inline constexpr char msg_nef_strange_shift[] =
 inline constexpr char msg_nef_nonstandard[] =
     "Warning: residue %s %s %s of '%s' (line %ld) is not one of the 20 standard amino acids "
     "(skipping it)\n";
-inline constexpr char msg_nef_not_in_sequence[] =
-    "Warning: residue %s %s of the shift list of '%s' (line %ld) is not in its molecular "
-    "system: listed as an unassigned spin system\n";
 inline constexpr char msg_nef_unknown_type[] =
     "Warning: spin system %s %s of '%s' (line %ld) has the unknown residue name '%s': its atom "
     "names are read as those of any residue\n";
-inline constexpr char msg_nef_renamed[] =
-    "Warning: %d residue(s) of the shift list of '%s' have other names in its molecular system "
-    "(first: %s %s %s on line %ld, %s there): listed under the shift list's names\n";
 inline constexpr char msg_nef_duplicate[] =
     "Warning: atom %s of %s %s is given twice in '%s' (lines %ld and %ld): the first value is "
     "kept\n";

@@ -31,14 +31,6 @@ struct Unmapped {
   int rows;
 };
 
-// The residue names on the two sides of the first residue the shift list names otherwise than
-// the molecular system, and how many do.
-struct Renamed {
-  int count = 0;
-  const NefShiftRow* first = nullptr;
-  std::string_view sequence_name;
-};
-
 // Our atom names for a row's atom: under type, or, for an untyped spin system, the name itself
 // when some amino acid has an atom of that name, else its names under the first of the 20 amino
 // acids that has any (an untyped spin system's names only meet an atom list: spintype gets
@@ -59,17 +51,13 @@ std::string text(std::string_view s) { return std::string(s); }
 
 // Starts the record of the row's residue or spin system, with its warnings.
 Record start_record(const std::string& path, const NefEntry& nef, const NefPlace& place,
-                    const NefShiftRow& row, EntryResidues& entry, Renamed& renamed) {
+                    const NefShiftRow& row, EntryResidues& entry) {
   Record record;
   const std::string chain = text(row.chain_code.text), code = text(place.code);
   if (place.owner == NefOwner::residue) {
-    const std::string_view in_sequence =
-        nef.sequence[static_cast<std::size_t>(place.residue)].residue_name;
-    std::string_view name = in_sequence;
-    if (row.residue_name.text != "." && row.residue_name.text != in_sequence) {
-      if (renamed.count++ == 0) renamed.first = &row, renamed.sequence_name = in_sequence;
-      name = row.residue_name.text;
-    }
+    // The atoms are read under the shift list's name (the shared NEF rule, nef_names.h).
+    const std::string_view name =
+        nef_row_residue_name(nef.sequence[static_cast<std::size_t>(place.residue)], row);
     record.type = text(name);
     if (!is_standard(name)) {
       entry.messages.push_back(format_text(msg_nef_nonstandard, chain.c_str(), code.c_str(),
@@ -79,9 +67,6 @@ Record start_record(const std::string& path, const NefEntry& nef, const NefPlace
     entry.residues.push_back({code, record.type, {}, chain, true});
     return record;
   }
-  if (code.empty() || code[0] != '@')
-    entry.messages.push_back(
-        format_text(msg_nef_not_in_sequence, chain.c_str(), code.c_str(), path.c_str(), row.line));
   const std::string_view given = row.residue_name.text;
   if (is_standard(given))
     record.type = text(given);
@@ -139,17 +124,20 @@ void read_nef_residues(const std::string& path, std::string_view nef_text, Entry
     entry.failed = true;
     return;
   }
+  for (const StarProblem& p : nef_shift_list_problems(nef, index))
+    entry.messages.push_back(
+        format_text(msg_star_problem, "Warning", p.what.c_str(), path.c_str(), p.line));
   std::map<std::pair<std::string_view, std::string_view>, std::size_t> record_of;
   std::vector<Record> records;
-  Renamed renamed;
   std::vector<Unmapped> unmapped;
   for (const NefShiftRow& row : nef.shifts) {
     const NefPlace place = nef_place(index, row.chain_code.text, row.sequence_code.text);
-    if (place.owner == NefOwner::residue_previous || place.owner == NefOwner::spin_system_previous)
+    if (place.owner == NefOwner::residue_previous ||
+        place.owner == NefOwner::spin_system_previous || place.owner == NefOwner::missing_residue)
       continue;
     const auto [at, fresh] =
         record_of.try_emplace({row.chain_code.text, place.code}, records.size());
-    if (fresh) records.push_back(start_record(path, nef, place, row, entry, renamed));
+    if (fresh) records.push_back(start_record(path, nef, place, row, entry));
     Record& record = records[at->second];
     const std::string_view element = row.element != "." ? row.element : row.atom_name.substr(0, 1);
     if (record.skipped || (element != "H" && element != "C" && element != "N")) continue;
@@ -174,12 +162,6 @@ void read_nef_residues(const std::string& path, std::string_view nef_text, Entry
     }
     add_shift(path, row, names, record, entry.residues[at->second], entry);
   }
-  if (renamed.count > 0)
-    entry.messages.push_back(format_text(msg_nef_renamed, renamed.count, path.c_str(),
-                                         text(renamed.first->chain_code.text).c_str(),
-                                         text(renamed.first->sequence_code.text).c_str(),
-                                         text(renamed.first->residue_name.text).c_str(),
-                                         renamed.first->line, text(renamed.sequence_name).c_str()));
   for (const Unmapped& u : unmapped)
     entry.messages.push_back(format_text(msg_nef_unmapped, u.atom.c_str(), u.residue.c_str(),
                                          path.c_str(), u.rows, u.line));

@@ -185,4 +185,11 @@ void process_command_line(int argc, char** argv, SpinlisterParams& params) {
         std::fprintf(stderr, msg_outputs_one_file, outputs[i]->c_str(), outputs[j]->c_str());
         fail(argv);
       }
+  // An output that is an input would replace the user's entry or atom list.
+  for (const std::string* output : outputs)
+    for (const std::string* input : {&params.entry_fname, &params.atoms_fname})
+      if (!output->empty() && !input->empty() && output_names_input(*output, *input)) {
+        std::fprintf(stderr, msg_output_is_input, output->c_str(), input->c_str());
+        fail(argv);
+      }
 }

@@ -30,6 +30,7 @@ struct SpinlisterParams {
 
 // Reads the arguments left to right into params. Help and version end the program with status
 // 0; an unknown or incomplete option, a value out of range, options that do not go together,
-// or not exactly one entry file, end it with status 1 after the message and the usage text on
-// standard error.
+// not exactly one entry file, two outputs that are one file or an output that is an input (the
+// entry, the -af list), end it with status 1 after the message and the usage text on standard
+// error.
 void process_command_line(int argc, char** argv, SpinlisterParams& params);

@@ -1,6 +1,7 @@
 #include "stream_writer.h"
 
 #include "atom_filter.h"
+#include "format_text.h"
 
 int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry, const AtomFilter& filter,
                        bool unknown) {
@@ -22,7 +23,7 @@ int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry, const
                    records);
     else
       std::fprintf(out, "<res type=\"%s\" entry=\"%s\" num=\"%s\" label=\"%s\">\n",
-                   residue.label.c_str(), entry.entry_id.c_str(), residue.number.c_str(),
+                   residue.label.c_str(), entry.entry_id.c_str(), tsv_field(residue.number).c_str(),
                    residue.label.c_str());
     for (int t = 0; t < 3; ++t) {
       if (by_type[t].empty()) continue;
@@ -33,10 +34,11 @@ int write_spin_systems(FILE* out, FILE* truth, const EntryResidues& entry, const
     }
     std::fprintf(out, "</res>\n");
     if (truth != nullptr && entry.nef)
-      std::fprintf(truth, "%d\t%s\t%s\t%s\n", records, residue.molecule.c_str(),
-                   residue.number.c_str(), residue.label.c_str());
+      std::fprintf(truth, "%d\t%s\t%s\t%s\n", records, tsv_field(residue.molecule).c_str(),
+                   tsv_field(residue.number).c_str(), residue.label.c_str());
     else if (truth != nullptr)
-      std::fprintf(truth, "%d\t%s\t%s\n", records, residue.number.c_str(), residue.label.c_str());
+      std::fprintf(truth, "%d\t%s\t%s\n", records, tsv_field(residue.number).c_str(),
+                   residue.label.c_str());
   }
   std::fprintf(out, "</spin_systems>\n");
   return records;

@@ -11,6 +11,7 @@
 #include "name_services.h"
 #include "name_tally.h"
 #include "nmrstar3_shifts.h"
+#include "output_file.h"
 #include "shift_table.h"
 #include "star3_entry.h"
 #include "star_reader.h"
@@ -60,6 +61,10 @@ int run_starsheet(int argc, char** argv) {
     const char* failure = flush_failure(stdout);
     if (failure) std::fprintf(stderr, msg::cannot_write_usage, failure);
     return failure ? status_failure : status_ok;
+  }
+  if (output_names_input(msg::errout_name, argv[1])) {
+    std::fprintf(stderr, msg::output_is_input, msg::errout_name, argv[1]);
+    return status_failure;
   }
   if (init_coilkit() != 0) return status_failure;
   FILE* in = Fopen(argv[1], "r");

@@ -93,5 +93,8 @@ inline constexpr const char* not_an_entry = "starsheet: '%s' is not an NMR-STAR 
 inline constexpr const char* cannot_write_table = "starsheet: cannot write the table: %s\n";
 inline constexpr const char* cannot_write_usage = "starsheet: cannot write the usage text: %s\n";
 inline constexpr const char* cannot_write = "starsheet: cannot write '%s': %s\n";
+// The entry is the diagnostic file, which the run would empty before reading it.
+inline constexpr const char* output_is_input =
+    "Error: the output '%s' is the input '%s'; run starsheet in another directory.\n";
 
 }  // namespace msg

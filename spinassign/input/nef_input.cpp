@@ -1,5 +1,6 @@
 #include "input/nef_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -25,18 +26,31 @@ bool starts_chain(std::string_view linking) {
 
 void read_sequence(const std::string& path, NefInput& input) {
   const std::vector<NefSequenceRow>& rows = input.nef.sequence;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const NefSequenceRow& row = rows[i];
-    SequenceResidue residue{text_of(row.chain_code), text_of(row.sequence_code),
-                            text_of(row.residue_name), aa3_index(text_of(row.residue_name).c_str()),
-                            false};
-    residue.chain_start = i == 0 || rows[i - 1].chain_code != row.chain_code ||
-                          ends_link(rows[i - 1].linking) || starts_chain(row.linking);
-    if (residue.type < 0)
-      input.messages.push_back(format_text(msg_nonstandard_residue, residue.chain.c_str(),
-                                           residue.sequence_code.c_str(), residue.name.c_str(),
-                                           path.c_str(), row.line));
-    input.sequence.residues.push_back(std::move(residue));
+  // Each chain's rows in file order, the chains in the order of their first rows: a residue
+  // follows the previous row of its own chain, whatever rows of other chains stand between.
+  std::vector<std::string_view> chain_order;
+  for (const NefSequenceRow& row : rows)
+    if (std::find(chain_order.begin(), chain_order.end(), row.chain_code) == chain_order.end())
+      chain_order.push_back(row.chain_code);
+  input.residue_of_row.assign(rows.size(), -1);
+  for (std::string_view chain : chain_order) {
+    const NefSequenceRow* before = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const NefSequenceRow& row = rows[i];
+      if (row.chain_code != chain) continue;
+      SequenceResidue residue{text_of(row.chain_code), text_of(row.sequence_code),
+                              text_of(row.residue_name),
+                              aa3_index(text_of(row.residue_name).c_str()), false};
+      residue.chain_start =
+          before == nullptr || ends_link(before->linking) || starts_chain(row.linking);
+      before = &row;
+      if (residue.type < 0)
+        input.messages.push_back(format_text(msg_nonstandard_residue, residue.chain.c_str(),
+                                             residue.sequence_code.c_str(), residue.name.c_str(),
+                                             path.c_str(), row.line));
+      input.residue_of_row[i] = static_cast<int>(input.sequence.residues.size());
+      input.sequence.residues.push_back(std::move(residue));
+    }
   }
 }
 
@@ -98,8 +112,9 @@ int spin_of(Reading& reading, const NefShiftRow& row, const NefPlace& place) {
   const bool of_residue =
       place.owner == NefOwner::residue || place.owner == NefOwner::residue_previous;
   const std::pair<std::string, std::string> key{text_of(row.chain_code.text), text_of(place.code)};
+  const int residue_index = of_residue ? input.residue_of_row[place.residue] : -1;
   if (of_residue) {
-    if (auto found = reading.spin_by_residue.find(place.residue);
+    if (auto found = reading.spin_by_residue.find(residue_index);
         found != reading.spin_by_residue.end())
       return found->second;
   } else if (auto found = reading.spin_by_code.find(key); found != reading.spin_by_code.end()) {
@@ -110,16 +125,21 @@ int spin_of(Reading& reading, const NefShiftRow& row, const NefPlace& place) {
   spin.name = text_of(place.code);
   SpinSource source;
   if (of_residue) {
-    const SequenceResidue& residue = input.sequence.residues[place.residue];
-    spin.fixed_residue = place.residue;
-    spin.known_type = residue.type;
-    source.skipped = residue.type < 0;
-    reading.spin_by_residue[place.residue] = s;
+    // A residue's atoms are read under the name its shift rows give (the shared NEF rule).
+    const NefSequenceRow& in_sequence = input.nef.sequence[static_cast<std::size_t>(place.residue)];
+    const std::string_view name = place.owner == NefOwner::residue
+                                      ? nef_row_residue_name(in_sequence, row)
+                                      : in_sequence.residue_name;
+    spin.fixed_residue = residue_index;
+    spin.known_type = aa3_index(text_of(name).c_str());
+    source.skipped = spin.known_type < 0;
+    reading.spin_by_residue[residue_index] = s;
   } else {
     reading.spin_by_code[key] = s;
   }
   input.spins.push_back(std::move(spin));
   input.chains.push_back(key.first);
+  input.codes.push_back(key.second);
   reading.sources.push_back(std::move(source));
   return s;
 }
@@ -159,6 +179,7 @@ void add_row(Reading& reading, std::size_t i) {
   NefInput& input = reading.input;
   const NefShiftRow& row = input.nef.shifts[i];
   const NefPlace place = nef_place(reading.index, row.chain_code.text, row.sequence_code.text);
+  if (place.owner == NefOwner::missing_residue) return;  // said once per residue
   const bool copy =
       place.owner == NefOwner::residue_previous || place.owner == NefOwner::spin_system_previous;
   const int s = spin_of(reading, row, place);
@@ -206,18 +227,22 @@ void add_row(Reading& reading, std::size_t i) {
   }
 }
 
-// Unassigned spin systems are kept apart by chain and sequence code but named by the code alone;
-// where two chains give one code ("A 109" and "B 109" outside the molecular system), each such
-// spin system is named "chain:code" so that the table and later messages tell them apart.
-void qualify_shared_names(NefInput& input) {
-  std::map<std::string, int> unassigned_named;
-  for (const SpinSystemShifts& spin : input.spins)
-    if (spin.fixed_residue < 0) ++unassigned_named[spin.name];
+// Spin systems are kept apart by chain and sequence code but named by the code alone; where
+// two share a code (an unassigned "7" beside residue A 7, or "A 109" and "B 109" outside the
+// molecular system), each of them is named "chain:code" so that the table and later messages
+// tell them apart, and a name that is still shared gains the line of its spin system's first row.
+void qualify_shared_names(NefInput& input, const std::vector<long>& first_lines) {
+  std::map<std::string, int> named;
+  for (const SpinSystemShifts& spin : input.spins) ++named[spin.name];
   for (std::size_t s = 0; s < input.spins.size(); ++s) {
     SpinSystemShifts& spin = input.spins[s];
-    if (spin.fixed_residue < 0 && unassigned_named[spin.name] > 1)
-      spin.name = input.chains[s] + ':' + spin.name;
+    if (named[spin.name] > 1) spin.name = input.chains[s] + ':' + spin.name;
   }
+  named.clear();
+  for (const SpinSystemShifts& spin : input.spins) ++named[spin.name];
+  for (std::size_t s = 0; s < input.spins.size(); ++s)
+    if (named[input.spins[s].name] > 1)
+      input.spins[s].name += format_text("(line %ld)", first_lines[s]);
 }
 
 }  // namespace
@@ -232,9 +257,12 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   };
   if (!is_nef_text(text)) return fail(format_text(msg_not_nef, path.c_str()));
   input.nef = read_nef_entry(text);
-  for (const StarProblem& problem : input.nef.problems)
-    input.messages.push_back(format_text(msg_star_problem, problem.fatal ? "Error" : "Warning",
-                                         problem.what.c_str(), path.c_str(), problem.line));
+  const auto say = [&](const std::vector<StarProblem>& problems) {
+    for (const StarProblem& problem : problems)
+      input.messages.push_back(format_text(msg_star_problem, problem.fatal ? "Error" : "Warning",
+                                           problem.what.c_str(), path.c_str(), problem.line));
+  };
+  say(input.nef.problems);
   if (input.nef.failed) {
     input.failed = true;
     return input;
@@ -251,6 +279,7 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
                             input.nef.sequence[static_cast<std::size_t>(first)].line, row.line));
   }
   read_sequence(path, input);
+  say(nef_shift_list_problems(input.nef, index));
   // Without a residue to take a spin system every placement is "left out": no answer at all.
   bool any_residue = false;
   for (const SequenceResidue& residue : input.sequence.residues)
@@ -260,8 +289,13 @@ NefInput read_nef_input(const std::string& path, std::string_view text,
   Reading reading{path, statistics, input, std::move(index), {}, {}, {}, {}};
   input.spin_of_row.assign(input.nef.shifts.size(), -1);
   input.copy_row.assign(input.nef.shifts.size(), 0);
-  for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) add_row(reading, i);
-  qualify_shared_names(input);
+  std::vector<long> first_lines;
+  for (std::size_t i = 0; i < input.nef.shifts.size(); ++i) {
+    add_row(reading, i);
+    if (input.spin_of_row[i] >= static_cast<int>(first_lines.size()))
+      first_lines.push_back(input.nef.shifts[i].line);
+  }
+  qualify_shared_names(input, first_lines);
   for (const auto& [name, unused] : reading.unused)
     input.messages.push_back(
         format_text(msg_unused_atom, name.c_str(), path.c_str(), unused.rows, unused.line));

@@ -86,8 +86,9 @@ TEST(NefInput, SpinSystemsSequenceAndRows) {
   EXPECT_EQ(input.messages, messages);
 }
 
-// Rows A 9 and B 9 name no residue: two unassigned spin systems that only their chains tell
-// apart. B 1 shares its code with the fixed residue A 1, which keeps its plain name.
+// Row A 9 names a residue that chain A of the molecular system lacks: left out with a warning.
+// B 9 (chain B is not in the molecular system) is an unassigned spin system. B 1 shares its
+// code with the fixed residue A 1: both are named by chain and code.
 TEST(NefInput, SharedCodeAcrossChainsIsQualified) {
   const std::string text = std::string(sample).substr(0, std::string(sample).find("      A   1")) +
                            "      A   9  .  N  118.0\n"
@@ -100,7 +101,11 @@ TEST(NefInput, SharedCodeAcrossChainsIsQualified) {
   ASSERT_FALSE(input.failed);
   std::vector<std::string> names;
   for (const SpinSystemShifts& spin : input.spins) names.push_back(spin.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"A:9", "B:9", "1", "1", "@1"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"9", "A:1", "B:1", "@1"}));
+  EXPECT_EQ(input.spin_of_row[0], -1);
+  EXPECT_EQ(input.messages.back(),
+            "Warning: residue A 9 of the shift list is not in the molecular system: its 1 row(s) "
+            "are left out in 't.nef' line 24\n");
 }
 
 // Atom names are read under a spin system's type: GLY has no CB, so a CB named in a glycine

@@ -23,8 +23,8 @@ std::string alternatives_text(const ProteinSequence& sequence, const SpinOutcome
       text += '.';
     } else {
       const SequenceResidue& residue = sequence.residues[alternative.residue];
-      if (qualified) text += residue.chain + ':';
-      text += residue.sequence_code;
+      if (qualified) text += tsv_field(residue.chain) + ':';
+      text += tsv_field(residue.sequence_code);
     }
     text += format_text(":%.2f", alternative.share);
   }
@@ -52,9 +52,10 @@ std::string assignment_table(const NefInput& input, const std::vector<SpinOutcom
     const double confidence = spin.fixed_residue >= 0 ? 1.0 : outcome.confidence;
     const std::string none = ".";
     const SequenceResidue* residue = r >= 0 ? &input.sequence.residues[r] : nullptr;
-    table += spin.name + '\t' + (residue ? residue->chain : none) + '\t' +
-             (residue ? residue->sequence_code : none) + '\t' + (residue ? residue->name : none) +
-             format_text("\t%.2f\t", confidence) + placement_status(spin, outcome) + '\t' +
+    table += tsv_field(spin.name) + '\t' + tsv_field(residue ? residue->chain : none) + '\t' +
+             tsv_field(residue ? residue->sequence_code : none) + '\t' +
+             tsv_field(residue ? residue->name : none) + format_text("\t%.2f\t", confidence) +
+             placement_status(spin, outcome) + '\t' +
              (spin.fixed_residue >= 0 ? none : alternatives_text(input.sequence, outcome)) + '\n';
   }
   return table;

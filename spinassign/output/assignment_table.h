@@ -1,6 +1,8 @@
 // The table on standard output: one line per input spin system, in input order, after the
 // header line: spin system, chain, sequence code, residue name, confidence (%.2f), status and
 // the alternatives the searches found, with their shares ("46:0.25,52:0.25", "." for none).
+// Names are written as tsv_field gives them (a tab or line break in a name becomes \t or \n),
+// so that every line has its seven columns.
 #pragma once
 
 #include <string>

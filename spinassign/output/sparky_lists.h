@@ -19,12 +19,14 @@ struct SparkyFile {
 };
 
 // list with each dimension of a placed spin system's peaks under its residue (chain, sequence
-// code, residue name; the atom kept), for outcomes (one per spin system of input). A dimension
-// of an unplaced spin system becomes unassigned; one already under a residue stays.
+// code, residue name; the atom kept), for outcomes (one per spin system of input), where the
+// placement's confidence reaches min_confidence (as -o writes it). A dimension of another
+// spin system becomes unassigned; one already under a residue stays.
 PeakList assigned_peak_list(const PeakList& list, const NefInput& input,
-                            const std::vector<SpinOutcome>& outcomes);
+                            const std::vector<SpinOutcome>& outcomes, double min_confidence);
 
 // Every list of lists, assigned, as a Sparky file.
 std::vector<SparkyFile> assigned_sparky_files(const std::vector<PeakList>& lists,
                                               const NefInput& input,
-                                              const std::vector<SpinOutcome>& outcomes);
+                                              const std::vector<SpinOutcome>& outcomes,
+                                              double min_confidence);

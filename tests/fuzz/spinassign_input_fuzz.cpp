@@ -55,6 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (input.failed) return 0;
   const std::vector<SpinOutcome> outcomes = some_answer(input);
   const std::string table = assignment_table(input, outcomes);
-  const std::string rewritten = assigned_nef_text(text, input, outcomes);
+  const std::string rewritten = assigned_nef_text(text, input, outcomes, 0.8);
   return table.empty() || rewritten.size() > text.size() * 4 + 4096 ? 1 : 0;
 }

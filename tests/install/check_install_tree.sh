@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The install tree: `cmake --install` of this build into a fresh prefix must give every program
 # in bin/ (each runs from there, on the example data installed in share/<project>/), a man page
-# per program in share/man/man1/, and the atom lists and example entries.
+# per program in share/man/man1/, the atom lists and example entries, and the shipped statistics
+# that spinassign finds there when given none.
 # Usage: check_install_tree.sh CMAKE BUILD_DIR PROJECT PROGRAM...
 set -euo pipefail
 cmake=$1 build=$2 project=$3
@@ -25,7 +26,8 @@ for program in "$@"; do
   fi
 done
 for file in atoms_all.in atoms_backbone.in atoms_bmrb_all.in README.md entries/list.txt \
-            entries/syn01.str; do
+            entries/syn01.str statistics/README.md statistics/backbone.txt statistics/backbone.helix \
+            statistics/backbone.strand statistics/backbone.coil statistics/all.txt; do
   [ -s "$share/$file" ] || fail "share/$project/$file is missing"
 done
 
@@ -44,4 +46,13 @@ grep -q '^<cov res="ALA"' stats.txt || fail "shifttally wrote no covariance bloc
   fail "spintype reported $(wc -l <report.txt) lines for $(grep -c '^<res ' spins.xml) spin systems"
 "$bin/starsheet" "$share/entries/syn12.str" >table.tsv || fail "starsheet"
 [ "$(grep -vc '^#' table.tsv)" -gt 50 ] || fail "starsheet wrote no table"
+# spinassign with nothing but a NEF file: the shipped statistics, class files and atom list of
+# the install tree (its report names the files it read), and the report written.
+"$bin/spinlister" -nef spins.nef -noise 0.2,0.02 "$share/entries/syn12.str" || fail "spinlister -nef"
+"$bin/spinassign" -html report.html spins.nef >assignment.tsv 2>/dev/null || fail "spinassign"
+[ "$(grep -c confident assignment.tsv)" -gt 20 ] || fail "spinassign placed too few spin systems"
+installed=$(cd "$share" && pwd -P)
+for file in statistics/backbone.txt statistics/backbone.helix atoms_backbone.in; do
+  grep -q "$installed/$file" report.html || fail "spinassign did not read the installed $file"
+done
 echo "install tree of $# programs checked in $prefix"
