@@ -128,9 +128,14 @@ void take_own_roots(GroupingState& state, std::vector<PeakRef> peaks) {
     return state.spectra[ref.spectrum].peaks[ref.peak].c;
   };
   for (const Root& root : state.roots) {
+    for (const PeakRef& ref : strays(state, root)) {
+      peaks.push_back(ref);
+      noise[ref.spectrum][ref.peak] = 1;
+    }
     const StripLabelling labelling = strip_labelling(state, root.at, root.strip);
     for (std::size_t i = 0; i < root.strip.size(); ++i) {
       const PeakRef& ref = root.strip[i];
+      if (noise[ref.spectrum][ref.peak]) continue;
       if (labelling.labels[i] != CarbonLabel::noise ||
           experiment_carbons(state.spectra[ref.spectrum].experiment) == CarbonGroup::none)
         continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 
 #include "model/experiment_pattern.h"
@@ -42,6 +43,46 @@ std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
     strips[slot].push_back(orphans[i]);
   }
   return strips;
+}
+
+std::vector<PeakRef> strays(const GroupingState& state, const Root& root) {
+  const GroupingParams& params = state.context.params;
+  const double link_h = 3.0 * params.tol_h / within_strip_h_per_tolerance;
+  const double link_n = 3.0 * params.tol_n / within_strip_n_per_tolerance;
+  const double between_h = params.tol_h / deviations_per_tolerance;
+  const double between_n = params.tol_n / deviations_per_tolerance;
+  const auto at = [&](std::size_t i) -> const SpectrumPeak& {
+    return state.spectra[root.strip[i].spectrum].peaks[root.strip[i].peak];
+  };
+  const int m = static_cast<int>(root.strip.size());
+  std::vector<int> parent(m);
+  std::iota(parent.begin(), parent.end(), 0);
+  for (int x = 0; x < m; ++x)
+    for (int y = x + 1; y < m; ++y)
+      if (root.strip[x].spectrum == root.strip[y].spectrum &&
+          std::fabs(at(x).h - at(y).h) <= link_h && std::fabs(at(x).n - at(y).n) <= link_n)
+        parent[find(parent, y)] = find(parent, x);
+  // Per chain: its peaks' summed 1H, 15N and count; per spectrum the chain nearest the root.
+  std::vector<double> sum_h(m, 0.0), sum_n(m, 0.0), count(m, 0.0);
+  for (int i = 0; i < m; ++i) {
+    const int c = find(parent, i);
+    sum_h[c] += at(i).h;
+    sum_n[c] += at(i).n;
+    count[c] += 1.0;
+  }
+  std::map<int, std::pair<double, int>> nearest;  // spectrum -> (distance, chain)
+  for (int c = 0; c < m; ++c) {
+    if (count[c] == 0.0) continue;
+    const double dh = (sum_h[c] / count[c] - root.at.h) / between_h;
+    const double dn = (sum_n[c] / count[c] - root.at.n) / between_n;
+    const double distance = dh * dh + dn * dn;
+    auto [it, inserted] = nearest.emplace(root.strip[c].spectrum, std::make_pair(distance, c));
+    if (!inserted && distance < it->second.first) it->second = {distance, c};
+  }
+  std::vector<PeakRef> apart;
+  for (int i = 0; i < m; ++i)
+    if (nearest[root.strip[i].spectrum].second != find(parent, i)) apart.push_back(root.strip[i]);
+  return apart;
 }
 
 std::vector<PeakRef> add_own_roots(GroupingState& state, const std::vector<PeakRef>& peaks) {

@@ -14,6 +14,13 @@
 std::vector<std::vector<PeakRef>> gather_strips(const GroupingState& state,
                                                 const std::vector<PeakRef>& orphans);
 
+// The peaks of root's strip that lie apart from the rest of their spectrum's peaks there: the
+// spectrum's peaks are chained by pairs within three deviations of the scatter within one
+// strip (1H and 15N), and every chain but the one whose mean lies nearest the root (in units of
+// a strip's scatter about its amide) is apart: the strip of another amide, whose HSQC peak
+// was not picked, caught within the tolerances. In the order of the strip.
+std::vector<PeakRef> strays(const GroupingState& state, const Root& root);
+
 // Appends to state.roots the strips of peaks (orphans, and peaks that other strips explain as
 // noise) that make roots, each holding its labelled peaks at their mean 1H and 15N; returns the
 // peaks the new roots took.

@@ -1,19 +1,38 @@
 #include "grouping/strips.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "model/experiment_pattern.h"
 
 double position_cost(const GroupingState& state, const AmidePoint& at,
                      const std::vector<PeakRef>& peaks) {
   const GroupingParams& params = state.context.params;
-  const double sh = params.tol_h / deviations_per_tolerance;
-  const double sn = params.tol_n / deviations_per_tolerance;
-  double cost = 0.0;
+  const double between_h = params.tol_h / deviations_per_tolerance;
+  const double between_n = params.tol_n / deviations_per_tolerance;
+  const double within_h = params.tol_h / within_strip_h_per_tolerance;
+  const double within_n = params.tol_n / within_strip_n_per_tolerance;
+  // Per spectrum: the count and sums of its peaks' 1H and 15N and of their squares.
+  std::map<int, std::array<double, 5>> sums;
   for (const PeakRef& ref : peaks) {
     const SpectrumPeak& peak = state.spectra[ref.spectrum].peaks[ref.peak];
-    const double zh = (peak.h - at.h) / sh, zn = (peak.n - at.n) / sn;
-    cost += 0.5 * (zh * zh + zn * zn);
+    std::array<double, 5>& sum = sums[ref.spectrum];
+    const double h = peak.h - at.h, n = peak.n - at.n;
+    sum[0] += 1;
+    sum[1] += h;
+    sum[2] += n;
+    sum[3] += h * h;
+    sum[4] += n * n;
+  }
+  double cost = 0.0;
+  for (const auto& [spectrum, sum] : sums) {
+    const double k = sum[0], h = sum[1] / k, n = sum[2] / k;
+    const double scatter_h = std::max(0.0, sum[3] - k * h * h);
+    const double scatter_n = std::max(0.0, sum[4] - k * n * n);
+    cost += 0.5 * (scatter_h / (within_h * within_h) + scatter_n / (within_n * within_n));
+    cost += 0.5 * (h * h / (between_h * between_h + within_h * within_h / k) +
+                   n * n / (between_n * between_n + within_n * within_n / k));
   }
   return cost;
 }

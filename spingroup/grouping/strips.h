@@ -32,8 +32,10 @@ struct GroupingState {
   mutable std::map<std::vector<std::pair<int, int>>, StripLabelling> labelled;
 };
 
-// The cost, in nats, of peaks at 1H, 15N of a root at: half the squared deviations in units of
-// the peak scatter (a third of each tolerance), summed.
+// The cost, in nats, of peaks at 1H, 15N of a root at: per spectrum, half the squared
+// deviations of its peaks about their mean in units of the scatter within one strip, and half
+// the squared deviation of that mean from at in units of a strip's scatter about its amide (a
+// third of each tolerance), summed.
 double position_cost(const GroupingState& state, const AmidePoint& at,
                      const std::vector<PeakRef>& peaks);
 

@@ -19,6 +19,13 @@ struct GroupingParams {
 // standard deviations of a peak's scatter.
 inline constexpr double deviations_per_tolerance = 3.0;
 
+// Within one spectrum the peaks of one amide's strip share their 1H and 15N far more closely
+// than the strip follows the amide's HSQC peak (a real CcpNmr project: 0.003-0.004 ppm 1H
+// within a strip, 15N identical on the spectrum's grid; scripts/measure_strips.py): their
+// deviation about the strip's own position is the tolerance over these.
+inline constexpr double within_strip_h_per_tolerance = 8.0;
+inline constexpr double within_strip_n_per_tolerance = 15.0;
+
 // A tolerance the user did not set is widened to cover the scatter the matched peaks show when
 // that needs at least widening_threshold times it, up to max_widening times it.
 inline constexpr double widening_threshold = 1.5;
