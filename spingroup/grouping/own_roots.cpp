@@ -103,14 +103,16 @@ std::vector<PeakRef> add_own_roots(GroupingState& state, const std::vector<PeakR
     const StripLabelling labelling = strip_labelling(state, at, strip);
     std::vector<PeakRef> kept;
     std::vector<int> spectra;
+    bool beyond_cb = false;  // a CA or a carbonyl: a strip of CBs alone is second picks
     for (std::size_t i = 0; i < strip.size(); ++i)
       if (labelling.labels[i] != CarbonLabel::noise) {
         kept.push_back(strip[i]);
         spectra.push_back(strip[i].spectrum);
+        beyond_cb = beyond_cb || own_label(labelling.labels[i]) != CarbonLabel::cb;
       }
     std::sort(spectra.begin(), spectra.end());
     const long distinct = std::unique(spectra.begin(), spectra.end()) - spectra.begin();
-    if (kept.size() < 2 || distinct < spectra_needed) continue;
+    if (kept.size() < 2 || distinct < spectra_needed || !beyond_cb) continue;
     Root root;
     for (const PeakRef& ref : kept) {
       root.at.h += state.spectra[ref.spectrum].peaks[ref.peak].h / static_cast<double>(kept.size());

@@ -2,7 +2,9 @@
 // the input) still shows as a strip of triple-resonance peaks at one 1H, 15N. Peaks near no
 // root are gathered into such strips (peaks within the tolerances of each other, chained), and
 // a strip whose best labelling explains at least two carbon peaks of two spectra (of one, when
-// the input has a single triple-resonance spectrum) becomes a root, flagged no-hsqc.
+// the input has a single triple-resonance spectrum), one of them a CA or a carbonyl (the
+// strongest peaks of a strip; CBs alone are second picks of other strips), becomes a root,
+// flagged no-hsqc.
 #pragma once
 
 #include <vector>

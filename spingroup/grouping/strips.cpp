@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 
 #include "model/experiment_pattern.h"
 
@@ -13,11 +12,15 @@ double position_cost(const GroupingState& state, const AmidePoint& at,
   const double between_n = params.tol_n / deviations_per_tolerance;
   const double within_h = params.tol_h / within_strip_h_per_tolerance;
   const double within_n = params.tol_n / within_strip_n_per_tolerance;
-  // Per spectrum: the count and sums of its peaks' 1H and 15N and of their squares.
-  std::map<int, std::array<double, 5>> sums;
+  // Per spectrum: the count and sums of its peaks' 1H and 15N and of their squares (a strip
+  // holds few spectra: a short list searched in turn).
+  std::vector<std::pair<int, std::array<double, 5>>> sums;
   for (const PeakRef& ref : peaks) {
     const SpectrumPeak& peak = state.spectra[ref.spectrum].peaks[ref.peak];
-    std::array<double, 5>& sum = sums[ref.spectrum];
+    auto found = std::find_if(sums.begin(), sums.end(),
+                              [&](const auto& entry) { return entry.first == ref.spectrum; });
+    if (found == sums.end()) found = sums.insert(sums.end(), {ref.spectrum, {0, 0, 0, 0, 0}});
+    std::array<double, 5>& sum = found->second;
     const double h = peak.h - at.h, n = peak.n - at.n;
     sum[0] += 1;
     sum[1] += h;
