@@ -108,6 +108,46 @@ TEST(GroupPeaks, AStripWithoutHsqcPeakBecomesARootOfItsOwn) {
   EXPECT_EQ(texts[5], "8.65 125.3 CA 61.8 CA-1 52.9 no-hsqc");
 }
 
+TEST(GroupPeaks, EachListsStripGoesWholeToOneRoot) {
+  // Two amides 0.005 ppm 1H and 0.1 ppm 15N apart; in the HNCACB each strip lies, as a whole,
+  // 0.06 ppm 15N off, nearer the other amide's HSQC peak (each list puts an amide's peaks at one
+  // position of its own): peak by peak, each would go to the other root. The strips go whole,
+  // each to the root whose CBCA(CO)NH peaks agree with its carbons.
+  std::vector<TestResidue> residues = six_residues();
+  residues[4].h = residues[1].h + 0.005;
+  residues[4].n = residues[1].n + 0.1;
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, residues);
+  for (SpectrumPeak& peak : spectra[1].peaks) {
+    if (peak.h == residues[1].h && peak.n == residues[1].n) {
+      peak.h += 0.002;
+      peak.n += 0.06;
+    } else if (peak.h == residues[4].h && peak.n == residues[4].n) {
+      peak.h -= 0.002;
+      peak.n -= 0.06;
+    }
+  }
+  const Texts texts = spin_texts(group_peaks(spectra, GroupingParams()));
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[1], "7.90 118.5 CA 52.9 CB 19.2 CA-1 56.2 CB-1 30.1 overlap");
+  EXPECT_EQ(texts[4], "7.90 118.6 CA 55.1 CB 42.3 CA-1 45.4 overlap");
+}
+
+TEST(GroupPeaks, AStripCaughtByAnotherRootWithoutItsHsqcPeakBecomesARootOfItsOwn) {
+  // The fifth amide's HSQC peak not picked, its strips 0.024 ppm 1H from the second amide's:
+  // within that root's tolerances, but apart from its strips in each list.
+  std::vector<TestResidue> residues = six_residues();
+  residues[4].h = residues[1].h + 0.024;
+  residues[4].n = residues[1].n + 0.02;
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, residues);
+  spectra[0].peaks.erase(spectra[0].peaks.begin() + 4);
+  const Texts texts = spin_texts(group_peaks(spectra, GroupingParams()));
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[1], "7.90 118.5 CA 52.9 CB 19.2 CA-1 56.2 CB-1 30.1");
+  EXPECT_EQ(texts[5], "7.92 118.5 CA 55.1 CB 42.3 CA-1 45.4 no-hsqc");
+}
+
 TEST(GroupPeaks, ReferencingOffsetsAreEstimatedAndRemoved) {
   std::vector<Spectrum> spectra =
       test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, six_residues(), false);
