@@ -495,7 +495,20 @@ def write_markdown(ev, out, elapsed, project):
              "least %d of them and one for a quarter of its residues (as in "
              "[assignment.md](assignment.md)); entries left out: %s." % (
                  COVERAGE * 100, MIN_SPINS,
-                 ", ".join("%s %d" % (n, ev.skipped[n]) for n in args.sets)), ""]
+                 ", ".join("%s %d" % (n, ev.skipped[n]) for n in args.sets)), "",
+             "**The simulator was calibrated on real strips.** Within one spectrum the peaks of "
+             "one amide's strip share their 1H almost and their 15N exactly: on the real CcpNmr "
+             "project below, 0.003-0.004 ppm 1H (sd about the strip's mean) and no 15N spread "
+             "at all, while the strip as a whole sits 0.004 ppm 1H and 0.07 ppm 15N (sd) from the "
+             "amide's HSQC peak (`scripts/measure_strips.py`, spinlister/README.md). spinlister "
+             "now simulates that: one 1H and 15N per strip and spectrum, each peak 0.003 ppm 1H "
+             "about it. Before, every peak had its own scatter (0.008 ppm 1H, 0.07 ppm 15N), "
+             "which no real list shows and which made grouping harder than real data; the "
+             "figures of that simulator (same entries and seed, the spingroup of then): "
+             "realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.922, on the right residue 0.912; "
+             "HNCACB alone 0.856 and 0.751; all six 0.905 and 0.958. The change is a calibration "
+             "on real data, not a choice made on these scores; spingroup's response to it (the "
+             "strip's peaks per spectrum, below) was chosen on scores, as said below.", ""]
     if args.every > 1:
         lines += ["Only one entry in %d of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
@@ -542,8 +555,17 @@ def write_markdown(ev, out, elapsed, project):
               "are not blind, and a step was kept when it helped there. The definition of a "
               "right grouping was also settled while looking (an amide's spin system by most of "
               "its peaks, overlapping amides' HSQC peaks interchangeable, an amide without "
-              "carbon peaks right alone). Details: [spingroup/README.md](../spingroup/README.md)"
-              ".", "",
+              "carbon peaks right alone). With the calibrated simulator, three steps were added "
+              "on the same 14 entries (realistic level; HSQC, HNCACB and CBCA(CO)NH, the HNCACB "
+              "alone) and the real project, and kept because they helped there: a strip's "
+              "position cost taken per spectrum (its peaks about their own mean, tightly, then "
+              "that mean about the amide), the chains of one spectrum's peaks that lie apart "
+              "from the rest of a strip offered as roots of their own, and a root of its own "
+              "only with a CA or a carbonyl. Two steps that relabelled own and i-1 carbons "
+              "across strips for the HNCACB alone (turning chains of strips linked by their CA "
+              "and CB, and placing a CB beside the CA it is seen with elsewhere) were tried "
+              "there and dropped: they changed 4 and -1 of 1,485 amides. Details: "
+              "[spingroup/README.md](../spingroup/README.md).", "",
               "![accuracy per protein](peaks_accuracy.png)", "",
               "## Per protein (realistic errors)", "",
               "Grouping right / on the right residue, per set.", "",
