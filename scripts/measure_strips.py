@@ -13,7 +13,10 @@ Reads a NEF file whose peaks carry the user's spin systems (by default the CcpNm
       the spectrum together), and the same between every pair of triple-resonance spectra;
   (c) the 1H and 15N steps of the spectrum's grid, where its peaks' positions take few distinct
       values, and one carbon (a spin system's CA, CB, CA-1, CB-1) as two spectra show it, their
-      offset removed: the sd of the difference, and one spectrum's share of it (over sqrt 2).
+      offset removed: the sd of the difference, and one spectrum's share of it (over sqrt 2);
+  (d) heights within one strip relative to its own CA (its i-1 CA in the CBCA(CO)NH): the
+      median and the 10th and 90th percentiles, and the share of strips whose i-1 CA is the
+      stronger.
 Usage: scripts/measure_strips.py [file.nef]
 """
 import collections
@@ -190,6 +193,30 @@ def main():
     if pooled:
         print("one spectrum's carbon jitter (robust sd / sqrt 2): %.4f ppm (sd / sqrt 2: %.4f)" % (
             robust_sd(pooled) / math.sqrt(2), statistics.pstdev(pooled) / math.sqrt(2)))
+
+    print()
+    print("# (d) heights relative to the strip's own CA (CBCA(CO)NH: its CA-1)")
+    print("spectrum\tpeak\tstrips\tmedian\tp10\tp90\tshare_at_least_1")
+    for frame in triples:
+        axes, peaks = frames[frame]
+        strips = collections.defaultdict(dict)
+        for height, _, spin, label in peaks:
+            if label and label[1] != "." and height not in (".", "0"):
+                name = label[2] + ("-1" if label[1].endswith("-1") else "")
+                strips[spin].setdefault(name, float(height))
+        own = sum(1 for s in strips.values() if "CA" in s)
+        base = "CA" if 2 * own >= sum(1 for s in strips.values() if "CA-1" in s) else "CA-1"
+        for name in ("CB", "CA-1", "CB-1"):
+            if name == base:
+                continue
+            ratios = sorted(s[name] / s[base] for s in strips.values()
+                            if name in s and base in s and s[base] != 0)
+            if len(ratios) < 5:
+                continue
+            print("%s\t%s/%s\t%d\t%+.2f\t%+.2f\t%+.2f\t%.2f" % (
+                frame, name, base, len(ratios), statistics.median(ratios),
+                ratios[len(ratios) // 10], ratios[9 * len(ratios) // 10],
+                sum(1 for r in ratios if abs(r) >= 1) / len(ratios)))
 
 
 if __name__ == "__main__":
