@@ -84,40 +84,48 @@ def star_tokens(text):
     return out
 
 
-def nef_spectra(path):
-    """frame -> (axis codes, {peak_id: [(chain, code, atom) per dimension]})."""
-    with open(path) as f:
-        toks = star_tokens(f.read())
-    frames, frame, i = {}, None, 0
-    while i < len(toks):
-        t = toks[i]
+def star_loops(tokens):
+    """(save frame name or None, tags, rows as dicts) of every loop of a STAR file's values."""
+    frame, i = None, 0
+    while i < len(tokens):
+        t = tokens[i]
         if t.startswith("save_") and t != "save_":
             frame = t[5:]
-            frames.setdefault(frame, ([], {}))
         elif t == "save_":
             frame = None
         elif t == "loop_":
             tags = []
             i += 1
-            while i < len(toks) and toks[i].startswith("_"):
-                tags.append(toks[i].split(".", 1)[1])
+            while i < len(tokens) and tokens[i].startswith("_"):
+                tags.append(tokens[i].split(".", 1)[1])
                 i += 1
             rows = []
-            while i < len(toks) and toks[i] != "stop_":
-                rows.append(dict(zip(tags, toks[i:i + len(tags)])))
+            while i < len(tokens) and tokens[i] != "stop_":
+                rows.append(dict(zip(tags, tokens[i:i + len(tags)])))
                 i += len(tags)
-            if frame and frame.startswith("nef_nmr_spectrum"):
-                if tags and "axis_code" in tags:
-                    frames[frame][0].extend(r["axis_code"] for r in rows)
-                if tags and "peak_id" in tags:
-                    dims = sum(1 for t in tags if t.startswith("position_") and
-                               not t.startswith("position_uncertainty"))
-                    for r in rows:
-                        frames[frame][1].setdefault(r["peak_id"], [
-                            (r.get("chain_code_%d" % d, "."), r.get("sequence_code_%d" % d, "."),
-                             r.get("atom_name_%d" % d, ".")) for d in range(1, dims + 1)])
+            yield frame, tags, rows
         i += 1
-    return {k: v for k, v in frames.items() if k.startswith("nef_nmr_spectrum")}
+
+
+def nef_spectra(path):
+    """frame -> (axis codes, {peak_id: [(chain, code, atom) per dimension]})."""
+    with open(path) as f:
+        toks = star_tokens(f.read())
+    frames = {}
+    for frame, tags, rows in star_loops(toks):
+        if not frame or not frame.startswith("nef_nmr_spectrum"):
+            continue
+        axes, peaks = frames.setdefault(frame, ([], {}))
+        if "axis_code" in tags:
+            axes.extend(r["axis_code"] for r in rows)
+        if "peak_id" in tags:
+            dims = sum(1 for t in tags if t.startswith("position_") and
+                       not t.startswith("position_uncertainty"))
+            for r in rows:
+                peaks.setdefault(r["peak_id"], [
+                    (r.get("chain_code_%d" % d, "."), r.get("sequence_code_%d" % d, "."),
+                     r.get("atom_name_%d" % d, ".")) for d in range(1, dims + 1)])
+    return frames
 
 
 def read_truth(path):

@@ -22,9 +22,10 @@ Usage: scripts/measure_strips.py [file.nef]
 import collections
 import math
 import os
-import shlex
 import statistics
 import sys
+
+from evaluate_peaks import star_loops, star_tokens
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT = os.path.join(ROOT, "..", "shared", "nef", "ccpn_sec5part3.nef")
@@ -34,42 +35,26 @@ def spectra(path):
     """frame -> (axis codes, [(height, positions, spin system of the 1H dimension, label of the
     13C dimension or None)])."""
     with open(path) as f:
-        tokens = [t for line in f if line.strip() and not line.lstrip().startswith("#")
-                  for t in shlex.split(line, posix=True)]
-    frames, frame, i = {}, None, 0
-    while i < len(tokens):
-        token = tokens[i]
-        if token.startswith("save_nef_nmr_spectrum"):
-            frame = token[5:]
-            frames[frame] = ([], [])
-        elif token == "save_":
-            frame = None
-        elif token == "loop_":
-            tags = []
-            i += 1
-            while i < len(tokens) and tokens[i].startswith("_"):
-                tags.append(tokens[i].split(".", 1)[1])
-                i += 1
-            rows = []
-            while i < len(tokens) and tokens[i] != "stop_":
-                rows.append(dict(zip(tags, tokens[i:i + len(tags)])))
-                i += len(tags)
-            if frame and "axis_code" in tags:
-                frames[frame][0].extend(r["axis_code"] for r in rows)
-            if frame and "peak_id" in tags:
-                for r in rows:
-                    axes = frames[frame][0]
-                    h = axes.index("1H") + 1
-                    positions = [float(r["position_%d" % d]) for d in range(1, len(axes) + 1)]
-                    spin = (r["chain_code_%d" % h], r["sequence_code_%d" % h])
-                    carbon = None
-                    if "13C" in axes:
-                        c = axes.index("13C") + 1
-                        carbon = (r["chain_code_%d" % c], r["sequence_code_%d" % c],
-                                  r["atom_name_%d" % c])
-                    if spin[1] != ".":
-                        frames[frame][1].append((r.get("height", "."), positions, spin, carbon))
-        i += 1
+        tokens = star_tokens(f.read())
+    frames = {}
+    for frame, tags, rows in star_loops(tokens):
+        if not frame or not frame.startswith("nef_nmr_spectrum"):
+            continue
+        axes, peaks = frames.setdefault(frame, ([], []))
+        if "axis_code" in tags:
+            axes.extend(r["axis_code"] for r in rows)
+        if "peak_id" not in tags:
+            continue
+        h = axes.index("1H") + 1
+        c = axes.index("13C") + 1 if "13C" in axes else None
+        for r in rows:
+            positions = [float(r["position_%d" % d]) for d in range(1, len(axes) + 1)]
+            spin = (r["chain_code_%d" % h], r["sequence_code_%d" % h])
+            carbon = None
+            if c is not None:
+                carbon = (r["chain_code_%d" % c], r["sequence_code_%d" % c], r["atom_name_%d" % c])
+            if spin[1] != ".":
+                peaks.append((r.get("height", "."), positions, spin, carbon))
     return frames
 
 
