@@ -37,6 +37,14 @@ const Texts six_with_ca = {"8.30 121.0 CA 56.2",           "7.90 118.5 CA 52.9 C
                            "8.65 125.3 CA 61.8 CA-1 52.9", "8.10 108.9 CA 45.4 CA-1 61.8",
                            "9.05 128.2 CA 55.1 CA-1 45.4", "7.45 116.0 CA 58.6 CA-1 55.1"};
 
+// The six residues with the fifth's amide moved to dh, dn ppm from the second's.
+std::vector<TestResidue> fifth_beside_second(double dh, double dn) {
+  std::vector<TestResidue> residues = six_residues();
+  residues[4].h = residues[1].h + dh;
+  residues[4].n = residues[1].n + dn;
+  return residues;
+}
+
 }  // namespace
 
 TEST(GroupPeaks, TheExperimentPairsDecideOwnAndPrevious) {
@@ -67,9 +75,7 @@ TEST(GroupPeaks, OverlappingRootsShareTheirPeaksByTheBestExplanation) {
   // The second and fifth residues' amides 0.01 ppm and 0.05 ppm apart, and the second's
   // triple-resonance peaks nearer the fifth's HSQC peak than its own: the nearest root would
   // give the fifth two own CAs and the second none.
-  std::vector<TestResidue> residues = six_residues();
-  residues[4].h = residues[1].h + 0.01;
-  residues[4].n = residues[1].n + 0.05;
+  const std::vector<TestResidue> residues = fifth_beside_second(0.01, 0.05);
   std::vector<Spectrum> spectra =
       test_spectra({Experiment::hsqc, Experiment::hnca, Experiment::hncoca}, residues, false);
   for (std::size_t s = 1; s < spectra.size(); ++s)
@@ -113,9 +119,7 @@ TEST(GroupPeaks, EachListsStripGoesWholeToOneRoot) {
   // 0.06 ppm 15N off, nearer the other amide's HSQC peak (each list puts an amide's peaks at one
   // position of its own): peak by peak, each would go to the other root. The strips go whole,
   // each to the root whose CBCA(CO)NH peaks agree with its carbons.
-  std::vector<TestResidue> residues = six_residues();
-  residues[4].h = residues[1].h + 0.005;
-  residues[4].n = residues[1].n + 0.1;
+  const std::vector<TestResidue> residues = fifth_beside_second(0.005, 0.1);
   std::vector<Spectrum> spectra =
       test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, residues);
   for (SpectrumPeak& peak : spectra[1].peaks) {
@@ -136,9 +140,7 @@ TEST(GroupPeaks, EachListsStripGoesWholeToOneRoot) {
 TEST(GroupPeaks, AStripCaughtByAnotherRootWithoutItsHsqcPeakBecomesARootOfItsOwn) {
   // The fifth amide's HSQC peak not picked, its strips 0.024 ppm 1H from the second amide's:
   // within that root's tolerances, but apart from its strips in each list.
-  std::vector<TestResidue> residues = six_residues();
-  residues[4].h = residues[1].h + 0.024;
-  residues[4].n = residues[1].n + 0.02;
+  const std::vector<TestResidue> residues = fifth_beside_second(0.024, 0.02);
   std::vector<Spectrum> spectra =
       test_spectra({Experiment::hsqc, Experiment::hncacb, Experiment::cbcaconh}, residues);
   spectra[0].peaks.erase(spectra[0].peaks.begin() + 4);
