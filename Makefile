@@ -3,8 +3,9 @@
 #   make test   - every test, in the normal and in the sanitizer build
 #   make install PREFIX=/usr/local - the programs, their man pages and the example data
 #   make bench  - the benchmarks (figures in bench/README.md)
-#   make evaluate - accuracy on the real BMRB entries: classification (docs/accuracy.md) and
-#                   sequential assignment (docs/assignment.md); EVALUATE_PARTS picks one
+#   make evaluate - accuracy on the real BMRB entries: classification (docs/accuracy.md),
+#                   sequential assignment (docs/assignment.md) and peak lists to assigned
+#                   residues (docs/peaks.md); EVALUATE_PARTS picks some
 #   make fuzz     - every libFuzzer harness of tests/fuzz for FUZZ_SECONDS each (clang build)
 #   make format   - formats every C++ file as .clang-format says; make check-format only checks
 #   make statistics - rebuilds the shipped statistics of data/statistics/ from ../shared/bmrb
@@ -73,15 +74,17 @@ bench: build
 	scripts/run-benchmarks.sh build
 
 # Debian's matplotlib belongs to the system's Python, so the scripts run with /usr/bin/python3.
-# EVALUATE_PARTS=classification or EVALUATE_PARTS=assignment runs one part only; EVALUATE_ARGS
-# and ASSIGNMENT_ARGS pass options to the two scripts.
-EVALUATE_PARTS ?= classification assignment
+# EVALUATE_PARTS=classification, assignment or peaks (or several) runs those parts only;
+# EVALUATE_ARGS, ASSIGNMENT_ARGS and PEAKS_ARGS pass options to the three scripts.
+EVALUATE_PARTS ?= classification assignment peaks
 EVALUATE_ARGS ?=
 ASSIGNMENT_ARGS ?=
+PEAKS_ARGS ?=
 evaluate: build
 	@scripts/install-deps.sh python3 python3-matplotlib
 	$(if $(filter classification,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate.py $(EVALUATE_ARGS))
 	$(if $(filter assignment,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_assignment.py $(ASSIGNMENT_ARGS))
+	$(if $(filter peaks,$(EVALUATE_PARTS)),/usr/bin/python3 scripts/evaluate_peaks.py $(PEAKS_ARGS))
 
 # The shipped statistics (data/statistics/README.md); fails when ../shared/bmrb is absent.
 statistics: configure

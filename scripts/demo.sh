@@ -13,15 +13,20 @@
 #   6. spinlister -nef simulates the held-out entry's spin systems as triple-resonance
 #      experiments give them (own and i-1 CA/CB with H and N, some noise) and spinassign
 #      places them on the sequence, scored against the simulator's truth, and writes its
-#      report (report.html, one page to open in any browser).
+#      report (report.html, one page to open in any browser);
+#   7. from peak lists: spinlister -peaks simulates the HSQC, HNCACB and CBCA(CO)NH peak lists
+#      of the held-out entry as a spectroscopist would pick them (realistic errors), spingroup
+#      groups the peaks into spin systems and spinassign places those with the statistics
+#      shipped with the programs (as for your own lists), scored against the simulator's truth
+#      (each amide's HSQC peak).
 # Usage: scripts/demo.sh [bin-dir]   Outputs go to build/demo/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
 out=$root/build/demo
-for program in shifttally spinlister spintype starsheet spinassign; do
+for program in shifttally spinlister spintype starsheet spinassign spingroup; do
   if [ ! -x "$bin/$program" ]; then
-    echo "The demo needs all five programs; $program is not built yet."
+    echo "The demo needs all six programs; $program is not built yet."
     exit 0
   fi
 done
@@ -79,6 +84,37 @@ awk -F'\t' -v seconds="$(awk "BEGIN{print $end-$start}")" '
   END { printf "  %d spin systems   on the right residue %5.1f%%   confident %5.1f%% (right %5.1f%%)   %6.2f s\n",
                n, 100 * right / n, 100 * c / n, c ? 100 * cr / c : 0, seconds }' truth_nef.tsv assignment.tsv
 echo
+echo "From peak lists (HSQC, HNCACB, CBCA(CO)NH, realistic errors) to assigned residues:"
+"$bin/spinlister" -peaks peaks.nef -experiments hsqc,hncacb,cbcaconh -truth truth_peaks.tsv \
+  "$entries/$held_out"
+start=$(date +%s.%N)
+"$bin/spingroup" -o spins_from_peaks.nef peaks.nef >spin_systems.tsv 2>spingroup.log
+"$bin/spinassign" -o assigned_from_peaks.nef spins_from_peaks.nef >assignment_from_peaks.tsv
+end=$(date +%s.%N)
+# Each amide's HSQC peak (truth) -> its spin system (the HSQC peaks' labels in spingroup's
+# file) -> its residue (spinassign's table).
+awk -F'\t' -v seconds="$(awk "BEGIN{print $end-$start}")" '
+  FILENAME == ARGV[1] { if ($1 == "amide" && $7 != ".") { n++; amide[$7] = $3 } next }
+  FILENAME == ARGV[2] {
+    if ($0 ~ /save_nef_nmr_spectrum_hsqc/) on = 1
+    else if (on && $0 ~ /^save_/) on = 0
+    else if (on) {
+      split($0, f, " ")
+      if (f[1] ~ /^_nef_peak\./) { sub(/_nef_peak\./, "", f[1]); col[f[1]] = ++tags }
+      else if (tags && f[1] ~ /^[0-9]+$/) spin[f[col["peak_id"]]] = f[col["sequence_code_1"]]
+    }
+    next
+  }
+  FNR > 1 { residue[$1] = $3; status[$1] = $6 }
+  END {
+    for (p in amide) {
+      s = spin[p]; ok = residue[s] == amide[p]; right += ok
+      if (status[s] == "confident") { c++; cr += ok }
+    }
+    printf "  %d amides   on the right residue %5.1f%%   confident %5.1f%% (right %5.1f%%)   %6.2f s\n",
+           n, 100 * right / n, 100 * c / n, c ? 100 * cr / c : 0, seconds
+  }' truth_peaks.tsv spins_from_peaks.nef assignment_from_peaks.tsv
+echo
 echo "Outputs in $out:"
 echo "  stats_all.txt, stats_backbone.txt        statistics files (shifttally, with -pcc blocks)"
 echo "  correlations_*.tex                       correlation charts (shifttally -plcc)"
@@ -89,6 +125,10 @@ echo "  table_syn12.tsv                          shift table of the held-out ent
 echo "  spin_systems.nef, truth_nef.tsv          simulated spin systems and their truth (spinlister -nef)"
 echo "  assignment.tsv, assigned.nef             their placement on the sequence (spinassign)"
 echo "  report.html                              the placement's report, one page (spinassign -html)"
+echo "  peaks.nef, truth_peaks.tsv               simulated peak lists and their truth (spinlister -peaks)"
+echo "  spin_systems.tsv, spins_from_peaks.nef   the peaks grouped into spin systems (spingroup)"
+echo "  assignment_from_peaks.tsv, assigned_from_peaks.nef   those placed on the sequence (spinassign)"
 echo
 echo "The assignment report, to open in a browser: $out/report.html"
 echo "Your own NEF file, with the statistics shipped with the programs: $bin/spinassign -html report.html your.nef > table.tsv"
+echo "Your own peak lists: $bin/spingroup -o spins.nef peaks.nef > spin_systems.tsv, then spinassign on spins.nef"

@@ -2,14 +2,19 @@
 
 // The numbers and their sources are listed in spinlister/README.md ("The error model"); the
 // realistic level takes the middle of each range reported for hand-picked lists, the harsh
-// level the figures reported for automatically picked ones.
+// level the figures reported for automatically picked ones. The positions of one amide's peaks
+// are measured on a real project's lists (scripts/measure_strips.py): within one spectrum the
+// peaks of a strip share their 1H almost and their 15N exactly, and the strip as a whole sits
+// a little away from the HSQC peak; harsh doubles those.
 PeakErrorModel peak_error_model(ErrorLevel level) {
   PeakErrorModel model;
   if (level == ErrorLevel::clean) return model;
   const bool harsh = level == ErrorLevel::harsh;
-  model.noise_h = harsh ? 0.015 : 0.008;
+  model.strip_h = harsh ? 0.008 : 0.004;
+  model.strip_n = harsh ? 0.15 : 0.07;
+  model.noise_h = harsh ? 0.006 : 0.003;
   model.noise_c = harsh ? 0.15 : 0.07;
-  model.noise_n = harsh ? 0.15 : 0.07;
+  model.noise_n = 0;
   model.offset_h = harsh ? 0.03 : 0.01;
   model.offset_c = harsh ? 0.4 : 0.2;
   model.offset_n = harsh ? 0.3 : 0.1;

@@ -10,8 +10,11 @@
 enum class ErrorLevel { clean, realistic, harsh };
 
 struct PeakErrorModel {
-  double noise_h = 0;         // position noise of a peak, standard deviation, ppm: 1H
-  double noise_c = 0;         //   13C
+  double strip_h = 0;         // where a triple-resonance spectrum puts an amide (all the peaks
+                              // of its strip), standard deviation about the HSQC's, ppm: 1H
+  double strip_n = 0;         //   15N
+  double noise_h = 0;         // position noise of each peak about its strip, sd, ppm: 1H
+  double noise_c = 0;         //   13C (about the true shift)
   double noise_n = 0;         //   15N
   double offset_h = 0;        // referencing offset of a spectrum, uniform within +-this, ppm: 1H
   double offset_c = 0;        //   13C

@@ -30,6 +30,7 @@ struct Candidate {
   double height;
   PeakOrigin origin;
   int amide = -1;  // the amide whose HSQC peak this is, or -1
+  int strip = -1;  // the strip (an amide or side-chain NH) whose 1H and 15N it shares, or -1
 };
 
 double shift_of(const ListedResidue* residue, const std::string& atom) {
@@ -109,13 +110,17 @@ PeakAtom atom_of(const EntryChain& chain, const ListedResidue& residue, const st
   return {chain.code, residue.number, residue.label, nef_name_of_star_atom(residue.label, atom)};
 }
 
-// The peaks of one experiment before errors: every amide's, then the side chains'.
-std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains& chains,
-                                  const std::vector<SpinSource>& sources, Experiment experiment,
-                                  const PeakErrorModel& model, RandomStream& stream) {
+// The peaks of one experiment before errors: every amide's, then the side chains'; each peak
+// of a triple-resonance spectrum names its strip (amides in sequence order, then each
+// side-chain proton), strip_count of them (none in the HSQC, where strips are measured from).
+std::vector<Candidate> true_peaks(int& strip_count, const EntryResidues& entry,
+                                  const EntryChains& chains, const std::vector<SpinSource>& sources,
+                                  Experiment experiment, const PeakErrorModel& model,
+                                  RandomStream& stream) {
   std::vector<Candidate> peaks;
   const bool hsqc = experiment == Experiment::hsqc;
   int amide = -1;
+  strip_count = 0;
   for (const SpinSource& source : sources) {
     const double h = shift_of(source.own, "H"), n = shift_of(source.own, "N");
     if (std::isnan(h) || std::isnan(n)) continue;
@@ -136,9 +141,12 @@ std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains&
       peaks.push_back({{h, c, n},
                        expected.height,
                        {PeakOriginKind::backbone,
-                        {atom_h, atom_of(*source.chain, *residue, expected.atom), atom_n}}});
+                        {atom_h, atom_of(*source.chain, *residue, expected.atom), atom_n}},
+                       -1,
+                       amide});
     }
   }
+  strip_count = amide + 1;
   for (const EntryChain& chain : chains.chains)
     for (int index : chain.residue_at) {
       if (index < 0) continue;
@@ -148,6 +156,7 @@ std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains&
         const double n = shift_of(&residue, group.nitrogen);
         const PeakAtom atom_n = atom_of(chain, residue, group.nitrogen);
         for (const char* proton : group.protons) {
+          const int strip = strip_count++;
           const double h = shift_of(&residue, proton);
           const PeakAtom atom_h = atom_of(chain, residue, proton);
           if (hsqc) {
@@ -164,11 +173,14 @@ std::vector<Candidate> true_peaks(const EntryResidues& entry, const EntryChains&
             peaks.push_back(
                 {{h, c, n},
                  0.5 * group.height,
-                 {PeakOriginKind::side_chain, {atom_h, atom_of(chain, residue, carbon), atom_n}}});
+                 {PeakOriginKind::side_chain, {atom_h, atom_of(chain, residue, carbon), atom_n}},
+                 -1,
+                 strip});
           }
         }
       }
     }
+  if (hsqc) strip_count = 0;
   return peaks;
 }
 
@@ -208,6 +220,7 @@ void add_extra_peaks(std::vector<Candidate>& peaks, Experiment experiment,
     if (strip) {
       const Candidate& base = peaks[random_below(stream, true_count)];
       extra.position = base.position;
+      extra.strip = base.strip;
       extra.height = sign * uniform_between(stream, 0.05, 0.25) * std::fabs(base.height);
       extra.origin.kind = PeakOriginKind::artefact;
     } else {
@@ -227,9 +240,11 @@ void add_extra_peaks(std::vector<Candidate>& peaks, Experiment experiment,
 
 double rounded(double ppm) { return std::nearbyint(ppm * 1000) / 1000; }
 
-// Applies the spectrum's referencing offsets and each peak's noise (positions to 0.001 ppm),
-// and each height's spread (heights to whole numbers, their sign kept).
-void add_errors(std::vector<Candidate>& peaks, const std::vector<Nucleus>& nuclei,
+// Applies the spectrum's referencing offsets, where the spectrum puts each strip (one 1H and
+// 15N shift for all its peaks, about the HSQC's; strip_count strips, drawn only when the model
+// moves them), each peak's noise (positions to 0.001 ppm), and each height's spread (heights
+// to whole numbers, their sign kept).
+void add_errors(std::vector<Candidate>& peaks, const std::vector<Nucleus>& nuclei, int strip_count,
                 const PeakErrorModel& model, RandomStream& stream) {
   std::vector<double> offset, noise;
   for (Nucleus nucleus : nuclei) {
@@ -241,9 +256,21 @@ void add_errors(std::vector<Candidate>& peaks, const std::vector<Nucleus>& nucle
                     : nucleus == Nucleus::c ? model.noise_c
                                             : model.noise_n);
   }
+  std::vector<double> strip_h(static_cast<std::size_t>(strip_count), 0.0);
+  std::vector<double> strip_n(strip_h.size(), 0.0);
+  if (model.strip_h > 0 || model.strip_n > 0)
+    for (std::size_t s = 0; s < strip_h.size(); ++s) {
+      strip_h[s] = model.strip_h * random_normal(stream);
+      strip_n[s] = model.strip_n * random_normal(stream);
+    }
   for (Candidate& peak : peaks) {
-    for (std::size_t d = 0; d < nuclei.size(); ++d)
-      peak.position[d] = rounded(peak.position[d] + offset[d] + noise[d] * random_normal(stream));
+    for (std::size_t d = 0; d < nuclei.size(); ++d) {
+      double strip = 0;
+      if (peak.strip >= 0 && nuclei[d] != Nucleus::c)
+        strip = (nuclei[d] == Nucleus::h ? strip_h : strip_n)[static_cast<std::size_t>(peak.strip)];
+      peak.position[d] =
+          rounded(peak.position[d] + offset[d] + strip + noise[d] * random_normal(stream));
+    }
     const double factor = std::max(0.2, 1 + model.height_spread * random_normal(stream));
     peak.height = std::nearbyint(peak.height * factor * height_scale);
   }
@@ -302,16 +329,19 @@ PeakSimulation simulate_peak_lists(const EntryResidues& entry, const EntryChains
   }
 
   // Draws, experiment after experiment: each true peak's chance of being missed (amides in
-  // sequence order, then side chains), the extra peaks, the spectrum's offsets, each peak's
-  // noise and height spread, and the shuffle (Fisher-Yates from the last peak down).
+  // sequence order, then side chains), the extra peaks, the spectrum's offsets, its strips'
+  // 1H and 15N, each peak's noise and height spread, and the shuffle (Fisher-Yates from the
+  // last peak down).
   RandomStream stream = random_stream(seed);
   for (Experiment experiment : experiments) {
     const std::vector<Nucleus> nuclei =
         experiment == Experiment::hsqc ? std::vector<Nucleus>{Nucleus::h, Nucleus::n}
                                        : std::vector<Nucleus>{Nucleus::h, Nucleus::c, Nucleus::n};
-    std::vector<Candidate> peaks = true_peaks(entry, chains, sources, experiment, model, stream);
+    int strip_count = 0;
+    std::vector<Candidate> peaks =
+        true_peaks(strip_count, entry, chains, sources, experiment, model, stream);
     add_extra_peaks(peaks, experiment, model, stream);
-    add_errors(peaks, nuclei, model, stream);
+    add_errors(peaks, nuclei, strip_count, model, stream);
     for (std::size_t i = peaks.size(); i > 1; --i)
       std::swap(peaks[i - 1], peaks[random_below(stream, i)]);
 

@@ -145,6 +145,41 @@ TEST(PeakSimulator, HarshListsHaveExtraPeaksAndEveryPeakHasAnOrigin) {
   EXPECT_NE(peak_truth_text(clean), peak_truth_text(harsh));
 }
 
+// Strips moved far and no other error: each triple-resonance list puts all the peaks of one
+// amide (or side-chain proton) at one 1H and 15N, its own, while the HSQC stays at the shifts.
+TEST(PeakSimulator, PeaksOfOneStripShareTheStripsPositionInEachList) {
+  const TinyEntry tiny;
+  PeakErrorModel model;
+  model.strip_h = 0.5;
+  model.strip_n = 2.0;
+  const PeakSimulation s = simulate_peak_lists(tiny.entry, tiny.chains, all_experiments, model, 4);
+  std::map<std::string, std::pair<double, double>> hsqc;  // 1H atom -> (H, N) of the HSQC
+  for (std::size_t p = 0; p < s.document.peak_lists[0].peaks.size(); ++p) {
+    const std::vector<double>& at = s.document.peak_lists[0].peaks[p].position;
+    hsqc[s.origins[0][p].atoms[0].sequence_code + s.origins[0][p].atoms[0].atom_name] = {at[0],
+                                                                                         at[1]};
+  }
+  EXPECT_EQ(hsqc["2H"], (std::pair<double, double>{8.25, 123.4}));
+  EXPECT_EQ(hsqc["3HD21"], (std::pair<double, double>{7.55, 112.5}));
+  std::size_t moved = 0, shared = 0;
+  for (std::size_t l = 1; l < s.document.peak_lists.size(); ++l) {
+    std::map<std::string, std::pair<double, double>> strip;
+    for (std::size_t p = 0; p < s.document.peak_lists[l].peaks.size(); ++p) {
+      const std::vector<double>& at = s.document.peak_lists[l].peaks[p].position;
+      const PeakAtom& h = s.origins[l][p].atoms[0];
+      const std::pair<double, double> amide{at[0], at[2]};
+      const auto [first, inserted] = strip.emplace(h.sequence_code + h.atom_name, amide);
+      if (!inserted) {
+        EXPECT_EQ(first->second, amide) << "list " << l << ", strip " << first->first;
+        ++shared;
+      }
+    }
+    for (const auto& [atom, amide] : strip) moved += amide != hsqc[atom];
+  }
+  EXPECT_GT(shared, 10u);
+  EXPECT_GT(moved, 20u);
+}
+
 TEST(PeakSimulator, TruthTextAndSparkyOrder) {
   const TinyEntry tiny;
   const PeakSimulation s = tiny.run({Experiment::hsqc, Experiment::hncoca}, ErrorLevel::clean);
