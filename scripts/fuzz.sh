@@ -41,6 +41,7 @@ seed nef "${nef_files[@]}"
 seed nef_spectra "${nef_files[@]}"
 seed sparky_list "$root"/tests/e2e/**/*.list "$root"/tests/e2e/**/seq.txt "$root"/tests/fuzz/seeds/sparky/*
 seed spinassign_input "${nef_files[@]}"
+seed spingroup_input "${nef_files[@]}"
 seed atom_list "$root"/examples/*.in "$root"/tests/e2e/**/in/*.in
 seed stats_reader "$root"/tests/e2e/**/in/*.out "$root"/tests/e2e/shifttally/**/files/*.out
 seed spin_stream "$root"/tests/e2e/spintype/*/stdin
