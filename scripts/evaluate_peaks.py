@@ -42,6 +42,7 @@ import collections
 import concurrent.futures
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -618,6 +619,9 @@ def main():
     parser.add_argument("--assign-levels", default=",".join(LEVELS),
                         help="error levels whose spin systems spinassign places (the others are "
                         "grouped only)")
+    parser.add_argument("--keep-work", action="store_true",
+                        help="keep the work folder (simulated lists, spin systems, placements) "
+                        "and print its name")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.sets = args.sets.split(",")
@@ -637,6 +641,10 @@ def main():
                 name, level, amides, grouped, placed, confident, precision))
     if project:
         print("real project: %d of %d user spin systems whole" % (project[1], project[0]))
+    if args.keep_work:
+        print("work folder: %s" % ev.work)
+    else:
+        shutil.rmtree(ev.work, ignore_errors=True)
 
 
 if __name__ == "__main__":
