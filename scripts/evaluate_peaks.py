@@ -65,6 +65,32 @@ MIN_SPINS = 20
 MIN_SPINS_PER_RESIDUE = 0.25
 SAME_SHIFT = 0.3  # ppm: two carbons this close are one shift to any later use
 
+# What docs/peaks.md says of the heights' calibration and of the step it brought, with the
+# figures before them (measured with this script, as said).
+HEIGHTS_NOTE = (
+    "**The heights were calibrated too.** On the real project, within an HNCACB strip the i-1 "
+    "CA is the stronger of the two CAs in 10% of the strips and the CB as strong as the CA in "
+    "23% (`scripts/measure_strips.py`, part d); spinlister's heights spread less (2.8% and 9%), "
+    "so the HNCACB alone, where own and i-1 are told by the heights, was easier in simulation "
+    "than on real lists. Its realistic level now draws each kind of peak about the median "
+    "measured on the project with the spread measured there (log-normal; harsh 1.6 times "
+    "wider; `scripts/measure_strips.py --simulate realistic` gives 10% and 26% on the lists of "
+    "the 14 entries named below; spinlister/README.md). The figures with the heights of "
+    "before (same entries and seed): realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.961, on the "
+    "right residue 0.947, confident 98.9% right; HNCACB alone 0.903 and 0.810 (96.9%); all six "
+    "0.936 and 0.980. With the calibrated heights and the spingroup of before: HNCACB alone "
+    "HNCACB_BEFORE_STEP. That drop brought one step to spingroup (strips read together, below).")
+STRIPS_NOTE = (
+    "After the heights were calibrated, one step was added for the lists where only one "
+    "spectrum of a pair is given (the HNCACB alone): strips read together, a CA and CB pair two "
+    "strips share being the own pair of one and the i-1 pair of the other, the cheapest "
+    "reading of each chain of linked strips kept. Its two constants were chosen on the "
+    "grouping of the HNCACB alone at the realistic level on one entry in four of each fold "
+    "(`--sets hncacb --levels realistic --every 4 --no-assign`: 50 entries, among them 5536, "
+    "15381, 15456 and 16570 of the 14 above; 1,877 amides scored), where grouping right went "
+    "from 0.860 to 0.871; checked at the clean (0.990 both) and harsh levels (0.578 and "
+    "0.579). It acts on no other set.")
+
 Result = collections.namedtuple(
     "Result", "entry fold residues amides grouped placed confident confident_right seconds")
 
@@ -517,7 +543,8 @@ def write_markdown(ev, out, elapsed, project):
              "realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.922, on the right residue 0.912; "
              "HNCACB alone 0.856 and 0.751; all six 0.905 and 0.958. The change is a calibration "
              "on real data, not a choice made on these scores; spingroup's response to it (the "
-             "strip's peaks per spectrum, below) was chosen on scores, as said below.", ""]
+             "strip's peaks per spectrum, below) was chosen on scores, as said below.", "",
+             HEIGHTS_NOTE, ""]
     if args.every > 1:
         lines += ["Only one entry in %d of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
@@ -573,8 +600,8 @@ def write_markdown(ev, out, elapsed, project):
               "only with a CA or a carbonyl. Two steps that relabelled own and i-1 carbons "
               "across strips for the HNCACB alone (turning chains of strips linked by their CA "
               "and CB, and placing a CB beside the CA it is seen with elsewhere) were tried "
-              "there and dropped: they changed 4 and -1 of 1,485 amides. Details: "
-              "[spingroup/README.md](../spingroup/README.md).", "",
+              "there and dropped: they changed 4 and -1 of 1,485 amides. " + STRIPS_NOTE +
+              " Details: [spingroup/README.md](../spingroup/README.md).", "",
               "![accuracy per protein](peaks_accuracy.png)", "",
               "## Per protein (realistic errors)", "",
               "Grouping right / on the right residue, per set.", "",
