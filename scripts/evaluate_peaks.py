@@ -79,7 +79,9 @@ HEIGHTS_NOTE = (
     "before (same entries and seed): realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.961, on the "
     "right residue 0.947, confident 98.9% right; HNCACB alone 0.903 and 0.810 (96.9%); all six "
     "0.936 and 0.980. With the calibrated heights and the spingroup of before: HNCACB alone "
-    "HNCACB_BEFORE_STEP. That drop brought one step to spingroup (strips read together, below).")
+    "grouping 0.834, on the right residue 0.690, confident 94.0% right (this script, its "
+    "`--sets hncacb`, with the spingroup of before). That drop brought one step to spingroup "
+    "(strips read together, below): 0.840, 0.706 and 94.2% with it.")
 STRIPS_NOTE = (
     "After the heights were calibrated, one step was added for the lists where only one "
     "spectrum of a pair is given (the HNCACB alone): strips read together, a CA and CB pair two "
@@ -89,7 +91,9 @@ STRIPS_NOTE = (
     "(`--sets hncacb --levels realistic --every 4 --no-assign`: 50 entries, among them 5536, "
     "15381, 15456 and 16570 of the 14 above; 1,877 amides scored), where grouping right went "
     "from 0.860 to 0.871; checked at the clean (0.990 both) and harsh levels (0.578 and "
-    "0.579). It acts on no other set.")
+    "0.579). It acts on no other set; on all the entries, the HNCACB alone: grouping 0.834 to "
+    "0.840, on the right residue 0.690 to 0.706, confident 0.555 to 0.600 of the amides at "
+    "94.0% and 94.2% right; clean 0.976 and harsh 0.563 to 0.565.")
 
 Result = collections.namedtuple(
     "Result", "entry fold residues amides grouped placed confident confident_right seconds")
