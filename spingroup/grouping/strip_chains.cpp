@@ -55,8 +55,8 @@ double labelled_mean(const GroupingState& state, const Root& root, const StripLa
 // and CBs, a CA alone counting half the tolerance more (it says less); infinite beyond tol.
 double pair_distance(const CarbonPair& a, const CarbonPair& b, double tol) {
   const double ca = std::fabs(a.ca - b.ca);
-  const double d = std::isnan(a.cb) || std::isnan(b.cb) ? ca + 0.5 * tol
-                                                        : std::max(ca, std::fabs(a.cb - b.cb));
+  const double d =
+      std::isnan(a.cb) || std::isnan(b.cb) ? ca + 0.5 * tol : std::max(ca, std::fabs(a.cb - b.cb));
   return d <= tol ? d : std::numeric_limits<double>::infinity();
 }
 
