@@ -31,11 +31,13 @@ Also the real project ../shared/nef/ccpn_sec5part3.nef: its peaks carry the user
 systems; they are stripped, spingroup regroups the peaks, and a user spin system counts as
 whole when all its peaks land in one of ours and no peak of another user spin system does.
 
-Writes docs/peaks.md and docs/peaks_accuracy.png.
+Writes docs/peaks.md and docs/peaks_accuracy.png; its work folder (a temporary folder) is
+removed at the end unless --keep-work.
 
 Usage: scripts/evaluate_peaks.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
                                  [--sets cacb,caco,hncacb,all] [--levels clean,realistic,harsh]
                                  [--assign-levels clean,realistic,harsh] [--every K] [--no-assign]
+                                 [--keep-work]
 """
 import argparse
 import collections
