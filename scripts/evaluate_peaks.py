@@ -31,17 +31,20 @@ Also the real project ../shared/nef/ccpn_sec5part3.nef: its peaks carry the user
 systems; they are stripped, spingroup regroups the peaks, and a user spin system counts as
 whole when all its peaks land in one of ours and no peak of another user spin system does.
 
-Writes docs/peaks.md and docs/peaks_accuracy.png.
+Writes docs/peaks.md and docs/peaks_accuracy.png; its work folder (a temporary folder) is
+removed at the end unless --keep-work.
 
 Usage: scripts/evaluate_peaks.py [--entries DIR] [--folds K] [--bin DIR] [--out DIR] [--jobs N]
                                  [--sets cacb,caco,hncacb,all] [--levels clean,realistic,harsh]
                                  [--assign-levels clean,realistic,harsh] [--every K] [--no-assign]
+                                 [--keep-work]
 """
 import argparse
 import collections
 import concurrent.futures
 import os
 import shlex
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -63,6 +66,36 @@ COVERAGE = 0.8
 MIN_SPINS = 20
 MIN_SPINS_PER_RESIDUE = 0.25
 SAME_SHIFT = 0.3  # ppm: two carbons this close are one shift to any later use
+
+# What docs/peaks.md says of the heights' calibration and of the step it brought, with the
+# figures before them (measured with this script, as said).
+HEIGHTS_NOTE = (
+    "**The heights were calibrated too.** On the real project, within an HNCACB strip the i-1 "
+    "CA is the stronger of the two CAs in 10% of the strips and the CB as strong as the CA in "
+    "23% (`scripts/measure_strips.py`, part d); spinlister's heights spread less (2.8% and 9%), "
+    "so the HNCACB alone, where own and i-1 are told by the heights, was easier in simulation "
+    "than on real lists. Its realistic level now draws each kind of peak about the median "
+    "measured on the project with the spread measured there (log-normal; harsh 1.6 times "
+    "wider; `scripts/measure_strips.py --simulate realistic` gives 10% and 26% on the lists of "
+    "the 14 entries named below; spinlister/README.md). The figures with the heights of "
+    "before (same entries and seed): realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.961, on the "
+    "right residue 0.947, confident 98.9% right; HNCACB alone 0.903 and 0.810 (96.9%); all six "
+    "0.936 and 0.980. With the calibrated heights and the spingroup of before: HNCACB alone "
+    "grouping 0.834, on the right residue 0.690, confident 94.0% right (this script, its "
+    "`--sets hncacb`, with the spingroup of before). That drop brought one step to spingroup "
+    "(strips read together, below): 0.840, 0.706 and 94.2% with it.")
+STRIPS_NOTE = (
+    "After the heights were calibrated, one step was added for the lists where only one "
+    "spectrum of a pair is given (the HNCACB alone): strips read together, a CA and CB pair two "
+    "strips share being the own pair of one and the i-1 pair of the other, the cheapest "
+    "reading of each chain of linked strips kept. Its two constants were chosen on the "
+    "grouping of the HNCACB alone at the realistic level on one entry in four of each fold "
+    "(`--sets hncacb --levels realistic --every 4 --no-assign`: 50 entries, among them 5536, "
+    "15381, 15456 and 16570 of the 14 above; 1,877 amides scored), where grouping right went "
+    "from 0.860 to 0.871; checked at the clean (0.990 both) and harsh levels (0.578 and "
+    "0.579). It acts on no other set; on all the entries, the HNCACB alone: grouping 0.834 to "
+    "0.840, on the right residue 0.690 to 0.706, confident 0.555 to 0.600 of the amides at "
+    "94.0% and 94.2% right; clean 0.976 and harsh 0.563 to 0.565.")
 
 Result = collections.namedtuple(
     "Result", "entry fold residues amides grouped placed confident confident_right seconds")
@@ -516,7 +549,8 @@ def write_markdown(ev, out, elapsed, project):
              "realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.922, on the right residue 0.912; "
              "HNCACB alone 0.856 and 0.751; all six 0.905 and 0.958. The change is a calibration "
              "on real data, not a choice made on these scores; spingroup's response to it (the "
-             "strip's peaks per spectrum, below) was chosen on scores, as said below.", ""]
+             "strip's peaks per spectrum, below) was chosen on scores, as said below.", "",
+             HEIGHTS_NOTE, ""]
     if args.every > 1:
         lines += ["Only one entry in %d of each fold was run (`--every %d`)." %
                   (args.every, args.every), ""]
@@ -572,8 +606,8 @@ def write_markdown(ev, out, elapsed, project):
               "only with a CA or a carbonyl. Two steps that relabelled own and i-1 carbons "
               "across strips for the HNCACB alone (turning chains of strips linked by their CA "
               "and CB, and placing a CB beside the CA it is seen with elsewhere) were tried "
-              "there and dropped: they changed 4 and -1 of 1,485 amides. Details: "
-              "[spingroup/README.md](../spingroup/README.md).", "",
+              "there and dropped: they changed 4 and -1 of 1,485 amides. " + STRIPS_NOTE +
+              " Details: [spingroup/README.md](../spingroup/README.md).", "",
               "![accuracy per protein](peaks_accuracy.png)", "",
               "## Per protein (realistic errors)", "",
               "Grouping right / on the right residue, per set.", "",
@@ -618,6 +652,9 @@ def main():
     parser.add_argument("--assign-levels", default=",".join(LEVELS),
                         help="error levels whose spin systems spinassign places (the others are "
                         "grouped only)")
+    parser.add_argument("--keep-work", action="store_true",
+                        help="keep the work folder (simulated lists, spin systems, placements) "
+                        "and print its name")
     args = parser.parse_args()
     args.entries = os.path.abspath(args.entries)
     args.sets = args.sets.split(",")
@@ -637,6 +674,10 @@ def main():
                 name, level, amides, grouped, placed, confident, precision))
     if project:
         print("real project: %d of %d user spin systems whole" % (project[1], project[0]))
+    if args.keep_work:
+        print("work folder: %s" % ev.work)
+    else:
+        shutil.rmtree(ev.work, ignore_errors=True)
 
 
 if __name__ == "__main__":

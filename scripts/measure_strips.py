@@ -17,18 +17,30 @@ Reads a NEF file whose peaks carry the user's spin systems (by default the CcpNm
   (d) heights within one strip relative to its own CA (its i-1 CA in the CBCA(CO)NH): the
       median and the 10th and 90th percentiles, and the share of strips whose i-1 CA is the
       stronger.
+With --simulate LEVEL, part (d) on spinlister's simulated lists instead (their peaks labelled
+from its -truth file), pooled over the 14 entries docs/peaks.md names (or --entries), so the
+simulator's heights can be compared with the real project's.
 Usage: scripts/measure_strips.py [file.nef]
+       scripts/measure_strips.py --simulate realistic [--entries 4836,6051] [--seed 1]
 """
+import argparse
 import collections
 import math
 import os
 import statistics
+import subprocess
 import sys
+import tempfile
 
 from evaluate_peaks import star_loops, star_tokens
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT = os.path.join(ROOT, "..", "shared", "nef", "ccpn_sec5part3.nef")
+# The entries docs/peaks.md names as those spingroup's steps were chosen on, and the experiments
+# whose heights part (d) measures, for the comparison with spinlister's lists (--simulate).
+ENTRIES = ("4836", "6051", "16690", "5536", "15381", "4974", "5844", "15000", "15456", "16368",
+           "16570", "16806", "17008", "18569")
+SIMULATED = "hsqc,hnca,hncacb,cbcaconh"
 
 
 def spectra(path):
@@ -88,8 +100,94 @@ def grid_step(values):
     return min(steps) if steps else None
 
 
+def heights(frames):
+    """Part (d): per spectrum, the heights of a strip's carbons relative to its own CA (its CA-1
+    in the CBCA(CO)NH), pooled over the strips of every file in frames."""
+    print("# (d) heights relative to the strip's own CA (CBCA(CO)NH: its CA-1)")
+    print("spectrum\tpeak\tstrips\tmedian\tp10\tp90\tshare_at_least_1")
+    for frame in sorted(f for f in frames if "hsqc" not in f.lower()):
+        strips = collections.defaultdict(dict)
+        for height, _, spin, label in frames[frame][1]:
+            if label and label[1] != "." and height not in (".", "0"):
+                name = label[2] + ("-1" if label[1].endswith("-1") else "")
+                strips[spin].setdefault(name, float(height))
+        own = sum(1 for s in strips.values() if "CA" in s)
+        base = "CA" if 2 * own >= sum(1 for s in strips.values() if "CA-1" in s) else "CA-1"
+        for name in ("CB", "CA-1", "CB-1", "C-1"):
+            if name == base:
+                continue
+            ratios = sorted(s[name] / s[base] for s in strips.values()
+                            if name in s and base in s and s[base] != 0)
+            if len(ratios) < 5:
+                continue
+            print("%s\t%s/%s\t%d\t%+.2f\t%+.2f\t%+.2f\t%.2f" % (
+                frame, name, base, len(ratios), statistics.median(ratios),
+                ratios[len(ratios) // 10], ratios[9 * len(ratios) // 10],
+                sum(1 for r in ratios if abs(r) >= 1) / len(ratios)))
+
+
+def simulated(path, truth, frames, prefix):
+    """Adds to frames the backbone peaks of a list simulated by spinlister -peaks, labelled from
+    its -truth file as a user labels them (spin system of the amide, @n-1 for the residue
+    before); each strip is named after prefix (the entry) and its amide."""
+    kinds = {}
+    with open(truth) as f:
+        for line in f:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "peak" and fields[3] == "backbone":
+                kinds[(fields[1], fields[2])] = [d.split() for d in fields[4:]]
+    with open(path) as f:
+        tokens = star_tokens(f.read())
+    for frame, tags, rows in star_loops(tokens):
+        if not frame or not frame.startswith("nef_nmr_spectrum") or "peak_id" not in tags:
+            continue
+        experiment = frame[len("nef_nmr_spectrum_"):]
+        peaks = frames.setdefault(frame, ([], []))[1]
+        for r in rows:
+            atoms = kinds.get((experiment, r["peak_id"]))
+            if not atoms or len(atoms) < 3:
+                continue
+            (chain, code, _, _), (_, carbon_code, _, carbon) = atoms[0], atoms[1]
+            own = carbon_code == code
+            label = (chain, "@" + code + ("" if own else "-1"), carbon)
+            peaks.append((r["height"], [], (prefix, chain, code), label))
+
+
+def simulate(args):
+    """Part (d) on spinlister's simulated lists of the entries at a level, pooled."""
+    spinlister = os.path.join(args.bin, "spinlister")
+    frames = {}
+    with tempfile.TemporaryDirectory(prefix="measure-strips-") as work:
+        for entry in args.entries.split(","):
+            base = os.path.join(work, entry)
+            done = subprocess.run(
+                [spinlister, "-peaks", base + ".nef", "-experiments", SIMULATED, "-errors",
+                 args.simulate, "-seed", args.seed, "-truth", base + ".truth",
+                 os.path.join(args.bmrb, "bmr%s.str" % entry)],
+                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            if done.returncode != 0:
+                sys.exit("measure_strips.py: spinlister failed on %s:\n%s" % (
+                    entry, done.stderr.decode(errors="replace")))
+            simulated(base + ".nef", base + ".truth", frames, entry)
+    print("# spinlister -errors %s -seed %s, entries %s" % (args.simulate, args.seed, args.entries))
+    heights(frames)
+
+
 def main():
-    path = sys.argv[1] if len(sys.argv) > 1 else DEFAULT
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("file", nargs="?", default=DEFAULT)
+    parser.add_argument("--simulate", metavar="LEVEL",
+                        help="part (d) on spinlister's lists of --entries at this error level "
+                        "instead of a file")
+    parser.add_argument("--entries", default=",".join(ENTRIES))
+    parser.add_argument("--seed", default="1")
+    parser.add_argument("--bin", default=os.path.join(ROOT, "build", "bin"))
+    parser.add_argument("--bmrb", default=os.path.join(ROOT, "..", "shared", "bmrb", "nmrstar2"))
+    args = parser.parse_args()
+    if args.simulate:
+        simulate(args)
+        return
+    path = args.file
     if not os.path.exists(path):
         sys.exit("measure_strips.py: no file '%s'" % path)
     frames = spectra(path)
@@ -180,29 +278,7 @@ def main():
             robust_sd(pooled) / math.sqrt(2), statistics.pstdev(pooled) / math.sqrt(2)))
 
     print()
-    print("# (d) heights relative to the strip's own CA (CBCA(CO)NH: its CA-1)")
-    print("spectrum\tpeak\tstrips\tmedian\tp10\tp90\tshare_at_least_1")
-    for frame in triples:
-        axes, peaks = frames[frame]
-        strips = collections.defaultdict(dict)
-        for height, _, spin, label in peaks:
-            if label and label[1] != "." and height not in (".", "0"):
-                name = label[2] + ("-1" if label[1].endswith("-1") else "")
-                strips[spin].setdefault(name, float(height))
-        own = sum(1 for s in strips.values() if "CA" in s)
-        base = "CA" if 2 * own >= sum(1 for s in strips.values() if "CA-1" in s) else "CA-1"
-        for name in ("CB", "CA-1", "CB-1"):
-            if name == base:
-                continue
-            ratios = sorted(s[name] / s[base] for s in strips.values()
-                            if name in s and base in s and s[base] != 0)
-            if len(ratios) < 5:
-                continue
-            print("%s\t%s/%s\t%d\t%+.2f\t%+.2f\t%+.2f\t%.2f" % (
-                frame, name, base, len(ratios), statistics.median(ratios),
-                ratios[len(ratios) // 10], ratios[9 * len(ratios) // 10],
-                sum(1 for r in ratios if abs(r) >= 1) / len(ratios)))
-
+    heights(frames)
 
 if __name__ == "__main__":
     main()

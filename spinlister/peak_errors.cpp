@@ -5,7 +5,9 @@
 // level the figures reported for automatically picked ones. The positions of one amide's peaks
 // are measured on a real project's lists (scripts/measure_strips.py): within one spectrum the
 // peaks of a strip share their 1H almost and their 15N exactly, and the strip as a whole sits
-// a little away from the HSQC peak; harsh doubles those.
+// a little away from the HSQC peak; harsh doubles those. The heights too: each kind of peak
+// about its median in that project's strips with its spread there; harsh spreads them 1.6 times
+// as far (the ratio of the spreads the two levels had before they were measured).
 PeakErrorModel peak_error_model(ErrorLevel level) {
   PeakErrorModel model;
   if (level == ErrorLevel::clean) return model;
@@ -31,7 +33,8 @@ PeakErrorModel peak_error_model(ErrorLevel level) {
   model.artefacts_hnco = harsh ? 0.6 : 0.05;
   model.artefacts_other = harsh ? 0.3 : 0.03;
   model.strip_share = 0.7;
-  model.height_spread = harsh ? 0.4 : 0.25;
+  model.measured_heights = true;
+  model.height_spread = harsh ? 1.6 : 1.0;
   return model;
 }
 

@@ -33,7 +33,10 @@ struct PeakErrorModel {
   double artefacts_other = 0;      //   in the other triple-resonance spectra
   double strip_share = 0;          // share of the extra peaks on a true peak's amide strip
                                    // (processing artefacts); the rest anywhere (noise)
-  double height_spread = 0;        // relative deviation of a peak's height from its kind's
+  bool measured_heights = false;   // heights about the medians of a real project's strips
+                                   // (false: the idealised heights of spinlister/README.md)
+  double height_spread = 0;        // times each kind's measured spread (sd of the natural log of
+                                   // its height); 0: every height exactly its kind's
 };
 
 // The model of a level.

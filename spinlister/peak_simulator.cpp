@@ -23,6 +23,11 @@ constexpr double carbonyl_low = 170.0, carbonyl_high = 180.0;
 // Heights are written as a spectrometer's integers: relative heights times this.
 constexpr double height_scale = 1e6;
 
+// The spread (sd of the natural log) of a strip's strongest peak's height, and of every peak not
+// measured against it (HSQC, side chains, artefacts): the real project's HNCACB CB against its
+// CA spreads by 0.28, two peaks of 0.2 each.
+constexpr double base_height_spread = 0.2;
+
 // A peak before the errors: its true position per dimension, its relative signed height and
 // where it came from.
 struct Candidate {
@@ -31,6 +36,7 @@ struct Candidate {
   PeakOrigin origin;
   int amide = -1;  // the amide whose HSQC peak this is, or -1
   int strip = -1;  // the strip (an amide or side-chain NH) whose 1H and 15N it shares, or -1
+  double spread = base_height_spread;  // of the natural log of its height, at the realistic level
 };
 
 double shift_of(const ListedResidue* residue, const std::string& atom) {
@@ -41,28 +47,36 @@ double shift_of(const ListedResidue* residue, const std::string& atom) {
 }
 
 // A peak an amide gives in an experiment: a carbon of its own residue or of the one before,
-// and the height relative to the strongest peak of the experiment (signed: CB is negative in
-// the HNCACB; the preceding residue's peaks weaker than the own).
+// and the height relative to the strongest peak of the strip (signed: CB is negative in the
+// HNCACB; the preceding residue's peaks weaker than the own): the idealised one of the clean
+// level, and the median and spread measured on a real project's strips (scripts/
+// measure_strips.py, part d; the HN(CA)CO's i-1 carbonyl, not measured, as the HNCA's i-1 CA).
 struct ExpectedPeak {
   bool previous;
   const char* atom;
-  double height;
+  double height;    // idealised, relative to the strip's strongest peak
+  double measured;  // median measured, relative to the same
+  double spread;    // sd of the natural log of its height
 };
 
 std::vector<ExpectedPeak> expected_peaks(Experiment experiment) {
+  constexpr double base = base_height_spread;
   switch (experiment) {
     case Experiment::hnca:
-      return {{false, "CA", 1.0}, {true, "CA", 0.5}};
+      return {{false, "CA", 1.0, 1.0, base}, {true, "CA", 0.5, 0.47, 0.45}};
     case Experiment::hncoca:
-      return {{true, "CA", 1.0}};
+      return {{true, "CA", 1.0, 1.0, base}};
     case Experiment::hncacb:
-      return {{false, "CA", 1.0}, {false, "CB", -0.6}, {true, "CA", 0.45}, {true, "CB", -0.3}};
+      return {{false, "CA", 1.0, 1.0, base},
+              {false, "CB", -0.6, -0.83, base},
+              {true, "CA", 0.45, 0.41, 0.7},
+              {true, "CB", -0.3, -0.32, 0.55}};
     case Experiment::cbcaconh:
-      return {{true, "CA", 1.0}, {true, "CB", 0.7}};
+      return {{true, "CA", 1.0, 1.0, base}, {true, "CB", 0.7, 0.94, 0.39}};
     case Experiment::hnco:
-      return {{true, "C", 1.0}};
+      return {{true, "C", 1.0, 1.0, base}};
     case Experiment::hncaco:
-      return {{false, "C", 1.0}, {true, "C", 0.45}};
+      return {{false, "C", 1.0, 1.0, base}, {true, "C", 0.45, 0.45, 0.45}};
     case Experiment::hsqc:
     case Experiment::unknown:
       break;
@@ -139,11 +153,12 @@ std::vector<Candidate> true_peaks(int& strip_count, const EntryResidues& entry,
           random_uniform(stream) < missing_chance(model, expected.previous, expected.atom);
       if (std::isnan(c) || missing) continue;
       peaks.push_back({{h, c, n},
-                       expected.height,
+                       model.measured_heights ? expected.measured : expected.height,
                        {PeakOriginKind::backbone,
                         {atom_h, atom_of(*source.chain, *residue, expected.atom), atom_n}},
                        -1,
-                       amide});
+                       amide,
+                       expected.spread});
     }
   }
   strip_count = amide + 1;
@@ -242,8 +257,8 @@ double rounded(double ppm) { return std::nearbyint(ppm * 1000) / 1000; }
 
 // Applies the spectrum's referencing offsets, where the spectrum puts each strip (one 1H and
 // 15N shift for all its peaks, about the HSQC's; strip_count strips, drawn only when the model
-// moves them), each peak's noise (positions to 0.001 ppm), and each height's spread (heights
-// to whole numbers, their sign kept).
+// moves them), each peak's noise (positions to 0.001 ppm), and each height's spread (a
+// log-normal factor; heights to whole numbers, their sign kept).
 void add_errors(std::vector<Candidate>& peaks, const std::vector<Nucleus>& nuclei, int strip_count,
                 const PeakErrorModel& model, RandomStream& stream) {
   std::vector<double> offset, noise;
@@ -271,7 +286,7 @@ void add_errors(std::vector<Candidate>& peaks, const std::vector<Nucleus>& nucle
       peak.position[d] =
           rounded(peak.position[d] + offset[d] + strip + noise[d] * random_normal(stream));
     }
-    const double factor = std::max(0.2, 1 + model.height_spread * random_normal(stream));
+    const double factor = std::exp(model.height_spread * peak.spread * random_normal(stream));
     peak.height = std::nearbyint(peak.height * factor * height_scale);
   }
 }

@@ -180,6 +180,76 @@ TEST(PeakSimulator, PeaksOfOneStripShareTheStripsPositionInEachList) {
   EXPECT_GT(moved, 20u);
 }
 
+// Each backbone peak's height by "list strip carbon" ("hncacb 3 CA-1": the CA of residue 2 in
+// the strip of residue 3), the HSQC left out.
+std::map<std::string, double> heights_by_strip(const PeakSimulation& s) {
+  std::map<std::string, double> heights;
+  for (std::size_t l = 0; l < s.document.peak_lists.size(); ++l)
+    for (std::size_t p = 0; p < s.origins[l].size(); ++p) {
+      const PeakOrigin& origin = s.origins[l][p];
+      if (origin.kind != PeakOriginKind::backbone || origin.atoms.size() != 3) continue;
+      const PeakAtom &h = origin.atoms[0], &c = origin.atoms[1];
+      heights[std::string(experiment_short_name(s.document.peak_lists[l].experiment)) + " " +
+              h.sequence_code + " " + c.atom_name +
+              (c.sequence_code == h.sequence_code ? "" : "-1")] =
+          s.document.peak_lists[l].peaks[p].height;
+    }
+  return heights;
+}
+
+TEST(PeakSimulator, RealisticHeightsFollowTheRealProjectsStrips) {
+  // Without spread, the medians measured on the real project's strips (relative to the own CA;
+  // in the CBCA(CO)NH to the CA-1), where the clean level keeps its idealised heights.
+  const TinyEntry tiny;
+  PeakErrorModel model;
+  model.measured_heights = true;
+  std::map<std::string, double> at = heights_by_strip(
+      simulate_peak_lists(tiny.entry, tiny.chains,
+                          {Experiment::hnca, Experiment::hncacb, Experiment::cbcaconh}, model, 1));
+  EXPECT_EQ(at["hncacb 3 CA"], 1e6);
+  EXPECT_EQ(at["hncacb 3 CB"], -830000);
+  EXPECT_EQ(at["hncacb 3 CA-1"], 410000);
+  EXPECT_EQ(at["hncacb 3 CB-1"], -320000);
+  EXPECT_EQ(at["hnca 3 CA-1"], 470000);
+  EXPECT_EQ(at["cbcaconh 3 CA-1"], 1e6);
+  EXPECT_EQ(at["cbcaconh 3 CB-1"], 940000);
+  at = heights_by_strip(tiny.run({Experiment::hncacb}, ErrorLevel::clean));
+  EXPECT_EQ(at["hncacb 3 CB"], -600000);
+  EXPECT_EQ(at["hncacb 3 CA-1"], 450000);
+
+  // With the realistic spread, the i-1 CA of the HNCACB is the stronger in about a tenth of the
+  // strips and the CB as strong as the CA in about a quarter, as in the project (10% and 23%);
+  // harsh spreads them further.
+  const auto shares = [&](ErrorLevel level) {
+    int strips = 0, previous_stronger = 0, cb_pairs = 0, cb_stronger = 0;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+      at = heights_by_strip(tiny.run({Experiment::hncacb}, level, seed));
+      for (const char* amide : {"2", "3", "4", "5"}) {
+        const std::string strip = std::string("hncacb ") + amide;
+        if (!at.count(strip + " CA")) continue;
+        if (at.count(strip + " CA-1")) {
+          ++strips;
+          previous_stronger += at[strip + " CA-1"] > at[strip + " CA"];
+        }
+        if (at.count(strip + " CB")) {
+          ++cb_pairs;
+          cb_stronger += -at[strip + " CB"] >= at[strip + " CA"];
+        }
+      }
+    }
+    return std::pair<double, double>{double(previous_stronger) / strips,
+                                     double(cb_stronger) / cb_pairs};
+  };
+  const auto [previous, cb] = shares(ErrorLevel::realistic);
+  EXPECT_GT(previous, 0.06);
+  EXPECT_LT(previous, 0.14);
+  EXPECT_GT(cb, 0.18);
+  EXPECT_LT(cb, 0.32);
+  const auto [harsh_previous, harsh_cb] = shares(ErrorLevel::harsh);
+  EXPECT_GT(harsh_previous, previous + 0.05);
+  EXPECT_GT(harsh_cb, cb);
+}
+
 TEST(PeakSimulator, TruthTextAndSparkyOrder) {
   const TinyEntry tiny;
   const PeakSimulation s = tiny.run({Experiment::hsqc, Experiment::hncoca}, ErrorLevel::clean);

@@ -9,6 +9,7 @@
 #include "grouping/referencing.h"
 #include "grouping/side_chains.h"
 #include "grouping/sign_convention.h"
+#include "grouping/strip_chains.h"
 #include "grouping/strips.h"
 #include "model/experiment_pattern.h"
 
@@ -246,6 +247,7 @@ Grouping group_peaks(const std::vector<Spectrum>& spectra, const GroupingParams&
   for (const Root& root : state.roots)
     labels.push_back(strip_labelling(state, root.at, root.strip));
   flag_side_chains(state, labels);
+  align_strips_across(state, labels);
   Grouping grouping = make_grouping(state, labels, std::move(offsets));
   grouping.params = state.context.params;
   return grouping;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "format_text.h"
@@ -194,4 +195,36 @@ TEST(GroupPeaks, TolerancesWidenToTheScatterOfTheMatchedPeaksUnlessGiven) {
   int unplaced = 0;
   for (const PeakPlace& place : kept.places[1]) unplaced += place.spin < 0;
   EXPECT_GT(unplaced, 5);  // the peaks beyond 0.03 ppm, in no strip of their own
+}
+
+TEST(GroupPeaks, StripsOfTheHncacbAloneAreReadTogether) {
+  // The HNCACB alone: the third residue's i-1 peaks are a little stronger than its own (as in
+  // one real strip of ten), so its strip on its own reads 52.9 and 19.2 as its CA and CB. But
+  // the second residue's strip holds those as its own, and the fourth's holds 61.8 and 69.9 as
+  // its i-1 pair: read together, the third strip turns.
+  std::vector<Spectrum> spectra =
+      test_spectra({Experiment::hsqc, Experiment::hncacb}, six_residues());
+  const TestResidue third = six_residues()[2];
+  const auto height_at = [&](double c) -> double& {
+    for (SpectrumPeak& peak : spectra[1].peaks)
+      if (peak.h == third.h && peak.n == third.n && std::fabs(peak.c - c) < 1e-9)
+        return peak.height;
+    throw std::logic_error("no peak at " + std::to_string(c));
+  };
+  height_at(52.9) = 110;
+  height_at(19.2) = -90;
+  const Texts texts = spin_texts(group_peaks(spectra, GroupingParams()));
+  ASSERT_EQ(texts.size(), 6u);
+  EXPECT_EQ(texts[2], "8.65 125.3 CA 61.8 CB 69.9 CA-1 52.9 CB-1 19.2");
+  EXPECT_EQ(texts[3], "8.10 108.9 CA 45.4 CA-1 61.8 CB-1 69.9");
+
+  // The third strip alone (its neighbours' peaks gone) is read by its heights.
+  std::vector<Spectrum> alone = spectra;
+  std::vector<SpectrumPeak> kept;
+  for (const SpectrumPeak& peak : alone[1].peaks)
+    if (peak.h == third.h) kept.push_back(peak);
+  alone[1].peaks = kept;
+  alone[0].peaks = {alone[0].peaks[2]};
+  EXPECT_EQ(spin_texts(group_peaks(alone, GroupingParams())),
+            Texts{"8.65 125.3 CA 52.9 CB 19.2 CA-1 61.8 CB-1 69.9"});
 }

@@ -395,15 +395,84 @@ double label_group(const std::vector<StripPeak>& peaks, const std::vector<int>& 
   return cost;
 }
 
-}  // namespace
-
-StripLabelling label_strip(const std::vector<StripPeak>& peaks, const StripContext& context) {
-  StripLabelling result;
-  result.labels.assign(peaks.size(), CarbonLabel::noise);
+// The largest |height| of each spectrum's peaks, 0 where none is given.
+std::vector<double> strongest_heights(const std::vector<StripPeak>& peaks,
+                                      const StripContext& context) {
   std::vector<double> strongest(context.experiments.size(), 0.0);
   for (const StripPeak& peak : peaks)
     if (std::isfinite(peak.height))
       strongest[peak.spectrum] = std::max(strongest[peak.spectrum], std::fabs(peak.height));
+  return strongest;
+}
+
+}  // namespace
+
+SwappedStrip swapped_strip(const std::vector<StripPeak>& peaks,
+                           const std::vector<CarbonLabel>& labels, const StripContext& context) {
+  SwappedStrip result;
+  result.labels = labels;
+  result.extra_cost = std::numeric_limits<double>::infinity();
+  Clustering clusters;
+  int cluster_of[4] = {-1, -1, -1, -1};  // per aliphatic label
+  for (std::size_t i = 0; i < peaks.size(); ++i) {
+    if (experiment_carbons(context.experiments[peaks[i].spectrum]) != CarbonGroup::aliphatic)
+      continue;
+    int own = -1;  // the label's index; a noise peak is a cluster of its own
+    for (int l = 0; l < 4; ++l)
+      if (labels[i] == aliphatic_labels[l]) own = l;
+    if (own >= 0 && cluster_of[own] >= 0) {
+      clusters[cluster_of[own]].members.push_back(static_cast<int>(i));
+      clusters[cluster_of[own]].sum += peaks[i].c;
+      continue;
+    }
+    if (own >= 0) cluster_of[own] = static_cast<int>(clusters.size());
+    clusters.push_back({{static_cast<int>(i)}, peaks[i].c});
+  }
+  const int ca = cluster_of[0], ca_prev = cluster_of[2];  // aliphatic_labels' order
+  if (ca < 0 || ca_prev < 0) return result;
+  const std::vector<double> strongest = strongest_heights(peaks, context);
+  std::map<std::vector<int>, ClusterTerms> known;
+  const auto labelled = [&](bool swapped, std::vector<int>& best) {
+    Labelling run{peaks,     context,
+                  strongest, clusters,
+                  known,     aliphatic_labels,
+                  4,         aliphatic_background,
+                  {},        {},
+                  {},        {},
+                  {},        {},
+                  {},        {},
+                  {},        {},
+                  {},        {},
+                  {}};
+    prepare(run);
+    if (swapped)
+      for (std::size_t j = 0; j < clusters.size(); ++j) {
+        const int must = static_cast<int>(j) == ca ? 2 : static_cast<int>(j) == ca_prev ? 0 : -1;
+        for (int l = 0; l < 4; ++l)
+          if (must >= 0 ? l != must : (l == 0 || l == 2)) run.cluster_cost[j][l] = forbidden;
+        if (must >= 0) run.noise_cost[j] = forbidden;
+      }
+    run.current.assign(clusters.size(), -1);
+    run.best.assign(clusters.size(), -1);
+    enumerate(run, 0, 0u, 0.0);
+    best = run.best;
+    return run.best_cost;
+  };
+  std::vector<int> kept, turned;
+  const double cost = labelled(false, kept);
+  const double swapped_cost = labelled(true, turned);
+  if (!(swapped_cost < forbidden)) return result;
+  result.extra_cost = std::max(0.0, swapped_cost - cost);
+  for (std::size_t j = 0; j < clusters.size(); ++j)
+    for (int i : clusters[j].members)
+      result.labels[i] = turned[j] >= 0 ? aliphatic_labels[turned[j]] : CarbonLabel::noise;
+  return result;
+}
+
+StripLabelling label_strip(const std::vector<StripPeak>& peaks, const StripContext& context) {
+  StripLabelling result;
+  result.labels.assign(peaks.size(), CarbonLabel::noise);
+  const std::vector<double> strongest = strongest_heights(peaks, context);
   for (CarbonGroup group : {CarbonGroup::aliphatic, CarbonGroup::carbonyl}) {
     bool in_input = false;
     for (Experiment experiment : context.experiments)

@@ -27,3 +27,17 @@ inline constexpr int max_clustering_rounds = 4;
 // shift (model/carbon_priors.h; a CB's given the CA beside it), the signs, and the heights
 // (own stronger than i-1, noise weak).
 StripLabelling label_strip(const std::vector<StripPeak>& peaks, const StripContext& context);
+
+// A strip read the other way round: the labels with its CA and CA-1 exchanged (CB and CB-1 as
+// then fit best), and what that costs beyond the strip's own reading.
+struct SwappedStrip {
+  double extra_cost = 0.0;          // nats, not negative; infinite when it cannot be read so
+  std::vector<CarbonLabel> labels;  // one per peak, as labels
+};
+
+// The cheapest labelling of peaks that keeps the clusters of labels (the peaks of one label one
+// carbon, each noise peak on its own) but gives its CA the label CA-1 and its CA-1 the label CA,
+// against the cheapest labelling of the same clusters (aliphatic carbons only; the carbonyls
+// keep their labels). An infinite extra cost when labels have no CA or no CA-1.
+SwappedStrip swapped_strip(const std::vector<StripPeak>& peaks,
+                           const std::vector<CarbonLabel>& labels, const StripContext& context);
