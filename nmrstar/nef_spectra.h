@@ -15,7 +15,7 @@
 #include "peak_list.h"
 
 struct NefSpectra {
-  std::vector<PeakList> lists;        // one per spectrum frame, in file order
+  std::vector<PeakList> lists;        // one for each spectrum frame, in file order
   std::vector<PeakProblem> problems;  // in file order; list is the index into lists
 };
 

@@ -549,7 +549,7 @@ def write_markdown(ev, out, elapsed, project):
              "realistic HSQC, HNCACB, CBCA(CO)NH grouping 0.922, on the right residue 0.912; "
              "HNCACB alone 0.856 and 0.751; all six 0.905 and 0.958. The change is a calibration "
              "on real data, not a choice made on these scores; spingroup's response to it (the "
-             "strip's peaks per spectrum, below) was chosen on scores, as said below.", "",
+             "strip's peaks for each spectrum, below) was chosen on scores, as said below.", "",
              HEIGHTS_NOTE, ""]
     if args.every > 1:
         lines += ["Only one entry in %d of each fold was run (`--every %d`)." %
@@ -600,7 +600,7 @@ def write_markdown(ev, out, elapsed, project):
               "carbon peaks right alone). With the calibrated simulator, three steps were added "
               "on the same 14 entries (realistic level; HSQC, HNCACB and CBCA(CO)NH, the HNCACB "
               "alone) and the real project, and kept because they helped there: a strip's "
-              "position cost taken per spectrum (its peaks about their own mean, tightly, then "
+              "position cost taken for each spectrum (its peaks about their own mean, tightly, then "
               "that mean about the amide), the chains of one spectrum's peaks that lie apart "
               "from the rest of a strip offered as roots of their own, and a root of its own "
               "only with a CA or a carbonyl. Two steps that relabelled own and i-1 carbons "

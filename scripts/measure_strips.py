@@ -3,13 +3,13 @@
 behind spinlister's strip model (spinlister/README.md, "The error model").
 
 Reads a NEF file whose peaks carry the user's spin systems (by default the CcpNmr project
-../shared/nef/ccpn_sec5part3.nef) and prints, per spectrum:
+../shared/nef/ccpn_sec5part3.nef) and prints, for each spectrum:
   (a) within one strip (the peaks of one spectrum whose 1H dimension names one spin system),
       the pooled standard deviation of the peaks' 1H and 15N about the strip's mean, the
       largest distance of a peak from it, and the share of strips whose peaks share one 15N;
   (b) between spectra, each strip's mean 1H and 15N against the same spin system's HSQC peak,
       after removing the spectrum's overall offset (the median difference): the offset, the
-      standard deviation of what is left (the per-spectrum, per-amide jitter of the HSQC and
+      standard deviation of what is left (the jitter of each spectrum and amide of the HSQC and
       the spectrum together), and the same between every pair of triple-resonance spectra;
   (c) the 1H and 15N steps of the spectrum's grid, where its peaks' positions take few distinct
       values, and one carbon (a spin system's CA, CB, CA-1, CB-1) as two spectra show it, their
@@ -17,7 +17,7 @@ Reads a NEF file whose peaks carry the user's spin systems (by default the CcpNm
   (d) heights within one strip relative to its own CA (its i-1 CA in the CBCA(CO)NH): the
       median and the 10th and 90th percentiles, and the share of strips whose i-1 CA is the
       stronger.
-With --simulate LEVEL, part (d) on spinlister's simulated lists instead (their peaks labelled
+With --simulate LEVEL, measure (d) on spinlister's simulated lists instead (their peaks labelled
 from its -truth file), pooled over the 14 entries docs/peaks.md names (or --entries), so the
 simulator's heights can be compared with the real project's.
 Usage: scripts/measure_strips.py [file.nef]
@@ -37,7 +37,7 @@ from evaluate_peaks import star_loops, star_tokens
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEFAULT = os.path.join(ROOT, "..", "shared", "nef", "ccpn_sec5part3.nef")
 # The entries docs/peaks.md names as those spingroup's steps were chosen on, and the experiments
-# whose heights part (d) measures, for the comparison with spinlister's lists (--simulate).
+# whose heights measure (d) measures, for the comparison with spinlister's lists (--simulate).
 ENTRIES = ("4836", "6051", "16690", "5536", "15381", "4974", "5844", "15000", "15456", "16368",
            "16570", "16806", "17008", "18569")
 SIMULATED = "hsqc,hnca,hncacb,cbcaconh"
@@ -101,7 +101,7 @@ def grid_step(values):
 
 
 def heights(frames):
-    """Part (d): per spectrum, the heights of a strip's carbons relative to its own CA (its CA-1
+    """Measure (d): for each spectrum, the heights of a strip's carbons relative to its own CA (its CA-1
     in the CBCA(CO)NH), pooled over the strips of every file in frames."""
     print("# (d) heights relative to the strip's own CA (CBCA(CO)NH: its CA-1)")
     print("spectrum\tpeak\tstrips\tmedian\tp10\tp90\tshare_at_least_1")
@@ -154,7 +154,7 @@ def simulated(path, truth, frames, prefix):
 
 
 def simulate(args):
-    """Part (d) on spinlister's simulated lists of the entries at a level, pooled."""
+    """Measure (d) on spinlister's simulated lists of the entries at a level, pooled."""
     spinlister = os.path.join(args.bin, "spinlister")
     frames = {}
     with tempfile.TemporaryDirectory(prefix="measure-strips-") as work:
@@ -177,7 +177,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("file", nargs="?", default=DEFAULT)
     parser.add_argument("--simulate", metavar="LEVEL",
-                        help="part (d) on spinlister's lists of --entries at this error level "
+                        help="measure (d) on spinlister's lists of --entries at this error level "
                         "instead of a file")
     parser.add_argument("--entries", default=",".join(ENTRIES))
     parser.add_argument("--seed", default="1")
@@ -192,7 +192,7 @@ def main():
         sys.exit("measure_strips.py: no file '%s'" % path)
     frames = spectra(path)
     centres = {}  # frame -> spin system -> (mean H, mean N)
-    print("# (a) within one strip, per spectrum (pooled sd about the strip's mean, ppm)")
+    print("# (a) within one strip, for each spectrum (pooled sd about the strip's mean, ppm)")
     print("spectrum\tpeaks\tstrips>1\tsd_H\tmax_dH\tsd_N\tmax_dN\tstrips_one_N\tH_grid\tN_grid")
     for frame, (axes, peaks) in sorted(frames.items()):
         h, n = axes.index("1H"), axes.index("15N")

@@ -82,7 +82,7 @@ inline constexpr char msg_no_grouped_list[] =
 inline constexpr char msg_no_grouped_peak[] =
     "Error: no peak to group: every peak list of %s is empty.\n";
 
-// The notes on standard error (output/notes.h): one line per spectrum measured against a
+// The notes on standard error (output/notes.h): one line for each spectrum measured against a
 // reference, and the peaks not placed.
 inline constexpr char msg_offsets_start[] = "# referencing of '%s':";
 inline constexpr char msg_offsets_amide[] = " 1H %+.4f ppm, 15N %+.3f ppm (from %d peak pairs)";

@@ -1,5 +1,5 @@
 // Which peaks of a strip are one carbon seen in several spectra: clusters of peaks within the
-// carbon tolerance of their mean, one peak per spectrum, never a peak that can only be a CA
+// carbon tolerance of their mean, one peak for each spectrum, never a peak that can only be a CA
 // with one that can only be a CB. A first clustering matches spectrum after spectrum; the
 // moves one step away from a clustering (split a peak off, move it to another cluster near it,
 // swap two peaks of one spectrum) let the labelling try the near alternatives when carbons lie
@@ -11,7 +11,7 @@
 #include "grouping/strip_peak.h"
 
 struct CarbonCluster {
-  std::vector<int> members;  // indices into the strip's peaks, one per spectrum
+  std::vector<int> members;  // indices into the strip's peaks, one for each spectrum
   double sum = 0.0;          // of their positions, ppm
   double mean() const { return sum / static_cast<double>(members.size()); }
 };

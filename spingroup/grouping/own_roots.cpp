@@ -62,7 +62,7 @@ std::vector<PeakRef> strays(const GroupingState& state, const Root& root) {
       if (root.strip[x].spectrum == root.strip[y].spectrum &&
           std::fabs(at(x).h - at(y).h) <= link_h && std::fabs(at(x).n - at(y).n) <= link_n)
         parent[find(parent, y)] = find(parent, x);
-  // Per chain: its peaks' summed 1H, 15N and count; per spectrum the chain nearest the root.
+  // Per chain: its peaks' summed 1H, 15N and count; for each spectrum the chain nearest the root.
   std::vector<double> sum_h(m, 0.0), sum_n(m, 0.0), count(m, 0.0);
   for (int i = 0; i < m; ++i) {
     const int c = find(parent, i);

@@ -72,7 +72,7 @@ struct ClusterTerms {
 struct Labelling {
   const std::vector<StripPeak>& peaks;
   const StripContext& context;
-  const std::vector<double>& strongest;  // per spectrum: largest |height| in the strip, or 0
+  const std::vector<double>& strongest;  // for each spectrum: largest |height| in the strip, or 0
   const Clustering& clusters;
   std::map<std::vector<int>, ClusterTerms>& known;  // clusters met so far in the strip
   const CarbonLabel* labels;                        // of the group

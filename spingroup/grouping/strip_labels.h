@@ -20,7 +20,7 @@ inline constexpr double noise_peak_cost = 1.5;
 inline constexpr int max_clustering_rounds = 4;
 
 // The cheapest labelling of peaks (any number, any spectra of context) as one amide's strip:
-// peaks of one carbon agree within tol_c (one per spectrum; carbon_clusters.h, the first
+// peaks of one carbon agree within tol_c (one for each spectrum; carbon_clusters.h, the first
 // clustering and the moves from it while they lower the cost), each label is given at most
 // once, and the cost adds, for each label, the chance that each spectrum shows or misses it
 // (model/experiment_pattern.h; a CB is not missed beside a glycine's CA), the density of its

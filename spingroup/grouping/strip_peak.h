@@ -16,7 +16,7 @@ struct StripPeak {
 
 struct StripContext {
   std::vector<Experiment> experiments;  // of every spectrum of the input
-  std::vector<int> signs;               // per spectrum: +1 when its peaks follow the usual
+  std::vector<int> signs;               // for each spectrum: +1 when its peaks follow the usual
                                         // signs, -1 when all are inverted, 0 when heights say
                                         // nothing (none given, or an experiment without signs)
   GroupingParams params;

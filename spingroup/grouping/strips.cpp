@@ -12,7 +12,7 @@ double position_cost(const GroupingState& state, const AmidePoint& at,
   const double between_n = params.tol_n / deviations_per_tolerance;
   const double within_h = params.tol_h / within_strip_h_per_tolerance;
   const double within_n = params.tol_n / within_strip_n_per_tolerance;
-  // Per spectrum: the count and sums of its peaks' 1H and 15N and of their squares (a strip
+  // For each spectrum: the count and sums of its peaks' 1H and 15N and of their squares (a strip
   // holds few spectra: a short list searched in turn).
   std::vector<std::pair<int, std::array<double, 5>>> sums;
   for (const PeakRef& ref : peaks) {

@@ -32,7 +32,7 @@ struct GroupingState {
   mutable std::map<std::vector<std::pair<int, int>>, StripLabelling> labelled;
 };
 
-// The cost, in nats, of peaks at 1H, 15N of a root at: per spectrum, half the squared
+// The cost, in nats, of peaks at 1H, 15N of a root at: for each spectrum, half the squared
 // deviations of its peaks about their mean in units of the scatter within one strip, and half
 // the squared deviation of that mean from at in units of a strip's scatter about its amide (a
 // third of each tolerance), summed.

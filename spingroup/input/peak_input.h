@@ -29,7 +29,7 @@ struct PeakInput {
                                             // grouped (an experiment spingroup does not know)
   std::vector<Spectrum> spectra;            // the grouped lists, positions by nucleus, without the
                                             // peaks -keep keeps
-  std::vector<std::vector<int>> list_peak;  // per spectrum: the list's index of each peak
+  std::vector<std::vector<int>> list_peak;  // for each spectrum: the list's index of each peak
   std::vector<std::vector<char>> kept;      // per list: 1 for each peak -keep keeps as assigned
   std::vector<KeptAtom> kept_atoms;         // the assignments of the kept peaks, in list order
   std::vector<std::string> messages;        // warnings and errors, in the order met

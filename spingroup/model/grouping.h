@@ -63,5 +63,5 @@ struct Grouping {
   GroupingParams params;                       // the tolerances used (widened or not)
   std::vector<SpinGroup> spins;                // roots in HSQC order, then no-hsqc roots
   std::vector<std::vector<PeakPlace>> places;  // [spectrum][peak]
-  std::vector<SpectrumOffsets> offsets;        // one per spectrum
+  std::vector<SpectrumOffsets> offsets;        // one for each spectrum
 };
